@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "app/FieldPictures.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
@@ -15,6 +16,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Shader.h"
+#include "engine/resources/Resources.h"
+#include "foundation/LOG_MANAGER.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "match/physics/BBBallManager.h"
@@ -72,6 +75,34 @@ GameObject* Piece(Transform* parent, const std::string& name, std::shared_ptr<Me
     return go;
 }
 
+// A field picture from the assets; none, said in the log, when it is not shipped (that ground
+// keeps its flat colour).
+std::shared_ptr<Texture> FieldPicture(const char* path, FilterMode filter) {
+    std::shared_ptr<Texture2D> picture = Resources::Load<Texture2D>(path);
+    if (!picture) {
+        LOG_MANAGER::LogWarning(COLOR_TYPE::eCT_YELLOW, std::string("WindowDressing: the field picture '") + path +
+                                                            ".png' is not shipped; that ground is drawn in its flat colour");
+        return nullptr;
+    }
+    picture->filterMode(filter);
+    return picture;
+}
+
+// The piece shows the ground picture, tiled every `tile` metres across its mesh's own x and z, in
+// the picture's colours.
+void Ground(GameObject* piece, const std::shared_ptr<Texture>& picture, float tile) {
+    if (!picture) return;
+    const std::shared_ptr<Mesh> mesh = piece->GetComponent<MeshFilter>()->sharedMesh();
+    std::vector<Vector2> uv;
+    uv.reserve(mesh->vertices().size());
+    for (const Vector3& v : mesh->vertices()) uv.emplace_back(v.x, v.z);
+    mesh->uv(std::move(uv));
+    const std::shared_ptr<Material> material = piece->GetComponent<Renderer>()->sharedMaterial();
+    material->mainTexture(picture);
+    material->SetTextureScale("_MainTex", Vector2(1.0f / tile, 1.0f / tile));
+    material->SetColor("_Color", Color::white());
+}
+
 Vector3 OnLine(float headingDegrees, float distance) {
     const float a = headingDegrees * 0.017453292f;
     return {distance * std::sin(a), 0.0f, distance * std::cos(a)};
@@ -89,25 +120,34 @@ void WindowDressing::Build(GameObject* stadium) {
     GameObject* field = GameObject::Create("WindowField");
     m_Field = field;
     Transform* f = field->transform();
-    Piece(f, "Grass", PrimitiveMesh::Disc(170.0f, 96), kGrass, {0.0f, 0.0f, 40.0f});
-    Piece(f, "Dirt", PrimitiveMesh::FlatPolygon(Diamond(4.0f)), kDirt, {0.0f, 0.01f, 0.0f});
-    Piece(f, "HomeCircle", PrimitiveMesh::Disc(4.0f, 32), kDirt, {0.0f, 0.012f, 0.0f});
-    Piece(f, "InnerGrass", PrimitiveMesh::FlatPolygon(Diamond(-3.0f)), kInnerGrass, {0.0f, 0.02f, 0.0f});
+    namespace FP = FieldPictures;
+    const std::shared_ptr<Texture> grass = FieldPicture(FP::kGrass, FilterMode::Trilinear),
+                                   dirt = FieldPicture(FP::kDirt, FilterMode::Trilinear),
+                                   chalk = FieldPicture(FP::kChalk, FilterMode::Bilinear);
+    Ground(Piece(f, "Grass", PrimitiveMesh::Disc(170.0f, 96), kGrass, {0.0f, 0.0f, 40.0f}), grass, FP::kGrassTile);
+    Ground(Piece(f, "Dirt", PrimitiveMesh::FlatPolygon(Diamond(4.0f)), kDirt, {0.0f, 0.01f, 0.0f}), dirt, FP::kDirtTile);
+    Ground(Piece(f, "HomeCircle", PrimitiveMesh::Disc(4.0f, 32), kDirt, {0.0f, 0.012f, 0.0f}), dirt, FP::kDirtTile);
+    // The infield grass takes the outfield's stripes, a shade lighter.
+    GameObject* inner = Piece(f, "InnerGrass", PrimitiveMesh::FlatPolygon(Diamond(-3.0f)), kInnerGrass, {0.0f, 0.02f, 0.0f});
+    Ground(inner, grass, FP::kGrassTile);
+    if (grass) inner->GetComponent<Renderer>()->sharedMaterial()->SetColor("_Color", Color(1.06f, 1.06f, 1.0f, 1.0f));
     const float half = kBaseDistance / std::sqrt(2.0f);
     const char* bases[] = {"FirstBase", "SecondBase", "ThirdBase"};
     const Vector3 places[] = {{half, 0.04f, half}, {0.0f, 0.04f, 2.0f * half}, {-half, 0.04f, half}};
     for (int i = 0; i < 3; ++i)
-        Piece(f, bases[i], PrimitiveMesh::Box({0.38f, 0.08f, 0.38f}), kChalk, places[i],
-              Quaternion::Euler(0.0f, 45.0f, 0.0f));
+        Ground(Piece(f, bases[i], PrimitiveMesh::Box({0.38f, 0.08f, 0.38f}), kChalk, places[i], Quaternion::Euler(0.0f, 45.0f, 0.0f)),
+               chalk, FP::kChalkTile);
     // Home plate: a pentagon with its point toward the catcher.
     m_Plate = Piece(f, "HomePlate",
                     PrimitiveMesh::FlatPolygon({{-0.216f, 0.216f}, {0.216f, 0.216f}, {0.216f, 0.0f}, {0.0f, -0.216f},
                                                 {-0.216f, 0.0f}}),
                     kChalk, {0.0f, 0.03f, 0.0f});
+    Ground(m_Plate.get(), chalk, FP::kChalkTile);
     for (float heading : {-45.0f, 45.0f}) {
         const Vector3 mid = OnLine(heading, kFoulLineLength * 0.5f);
-        Piece(f, heading < 0 ? "FoulLine_Left" : "FoulLine_Right", PrimitiveMesh::Box({0.1f, 0.01f, kFoulLineLength}),
-              kChalk, {mid.x, 0.027f, mid.z}, Quaternion::Euler(0.0f, heading, 0.0f));
+        Ground(Piece(f, heading < 0 ? "FoulLine_Left" : "FoulLine_Right", PrimitiveMesh::Box({0.1f, 0.01f, kFoulLineLength}),
+                     kChalk, {mid.x, 0.027f, mid.z}, Quaternion::Euler(0.0f, heading, 0.0f)),
+               chalk, FP::kChalkTile);
     }
     if (!stadium) return;
     // The stadium's walls and stands, drawn where the ball meets them.
@@ -115,8 +155,9 @@ void WindowDressing::Build(GameObject* stadium) {
         const MeshType* kind = box->gameObject()->GetComponent<MeshType>();
         const MESH_TYPE type = kind ? kind->m_MeshType : MESH_TYPE::eMT_NONE;
         if (type == MESH_TYPE::eMT_HOMERUN_WALL || type == MESH_TYPE::eMT_WIRE) continue;
-        Piece(box->transform(), "Look", PrimitiveMesh::Box(box->size()), type == MESH_TYPE::eMT_MOUND ? kDirt : kWall,
-              box->center());
+        GameObject* look = Piece(box->transform(), "Look", PrimitiveMesh::Box(box->size()),
+                                 type == MESH_TYPE::eMT_MOUND ? kDirt : kWall, box->center());
+        if (type == MESH_TYPE::eMT_MOUND) Ground(look, dirt, FP::kDirtTile);
     }
     for (MeshCollider* deck : stadium->GetComponentsInChildren<MeshCollider>(true)) {
         auto mesh = std::make_shared<Mesh>("Stand");
@@ -142,6 +183,8 @@ void WindowDressing::Build(GameObject* stadium) {
         Piece(deck->transform(), "Look", mesh, kStand, Vector3::zero());
     }
 }
+
+std::shared_ptr<Texture> WindowDressing::SkyPicture() { return FieldPicture(FieldPictures::kSky, FilterMode::Bilinear); }
 
 void WindowDressing::Update(const TBAEPlayInfo* play, const UmpireCrew* umpires) {
     DressBodies(play);

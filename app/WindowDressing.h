@@ -1,12 +1,14 @@
 #pragma once
 // WindowDressing: what the window draws where the client ships no art. No model, texture or stadium
 // file exists here, so every look is made in code and nothing passes for an art file:
-// - the field (a root object "WindowField"): grass (a disc of flat kGrass colour out past the fence),
-//   the infield dirt (a diamond of kDirt beyond the base paths) with its inner grass, the dirt circle
-//   round home plate, the three bases and home plate (white procedural meshes at their places), the
-//   foul lines;
+// - the field (a root object "WindowField"): grass (a disc out past the fence), the infield dirt (a
+//   diamond beyond the base paths) with its inner grass, the dirt circle round home plate, the three
+//   bases and home plate (procedural meshes at their places), the foul lines; each shows its ground
+//   picture from the art generator (app/FieldPictures.h: striped grass, dirt, chalk) tiled across
+//   it, or, where a picture is not shipped (said in the log), its flat colour (kGrass, kDirt, kChalk);
 // - the stadium's colliders (the built-in stadium): each fence, foul wall and backstop box gets a box
-//   mesh of its size in kWall (the mound's in kDirt), each stand deck its own triangles in kStand;
+//   mesh of its size in kWall (the mound's in the dirt picture), each stand deck its own triangles in
+//   kStand;
 //   the home-run wall and the backstop net, which stand for open air and netting, stay undrawn;
 // - every player on the field (the fielding side's fielders, the batting side's line-up): the
 //   skeleton of presentation/animation/PlayerBones with a flat box on each limb bone (hips, spine,
@@ -21,12 +23,14 @@
 //   kUmpireShirt with a kUmpireCap cap, under his body, which the crew places and shows;
 // - every ball: a white sphere of the ball's size, and behind the ball in flight a short trail of thin
 //   segments over its last positions (on the layer the object-id pass leaves out).
+// SkyPicture is the sky's panorama for the window's drawer (engine::SceneDrawer::sky).
 // Build makes the field and dresses the stadium once; Update, after each match step, dresses the
 // bodies and balls that are new and moves the trail. Main thread only.
 #include <memory>
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/resources/Asset.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -59,6 +63,8 @@ public:
 
     // The field, and the look of the stadium under `stadium` (none: only the field).
     void Build(GameObject* stadium);
+    // The sky's panorama picture; none when it is not shipped (said in the log).
+    static std::shared_ptr<Texture> SkyPicture();
     // The looks after a match step: the play's bodies and balls, and the umpires of the crew (none:
     // no umpires).
     void Update(const TBAEPlayInfo* play, const UmpireCrew* umpires = nullptr);

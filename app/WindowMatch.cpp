@@ -94,6 +94,7 @@ bool WindowMatch::Start() {
     m_Dressing.Build(SIM().STADIUM());
     m_Hud = std::make_unique<WindowHud>();
     m_Hud->Build();
+    if (m_Drawer) m_Drawer->sky(WindowDressing::SkyPicture());
     // The looks and the HUD follow the match step by step (a frame holds no step or one), so one seed
     // dresses one scene whatever the frames.
     auto dress = [this] {

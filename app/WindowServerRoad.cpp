@@ -1,5 +1,6 @@
 #include "app/WindowServerRoad.h"
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -68,6 +69,15 @@ bool BuyPopupShown() {
     return shop && shop->BUY_POPUP_ROOT() && shop->BUY_POPUP_ROOT()->gameObject()->activeSelf();
 }
 
+// How much of the last picture shows as flat blocks (SceneDrawer::flatCover), and the largest.
+std::string FlatBlocks(const engine::SceneDrawer& drawer) {
+    const auto percent = [](float share) { return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%"; };
+    const engine::SceneDrawer::FlatCover cover = drawer.flatCover();
+    std::string text = ", " + percent(cover.share) + " flat blocks";
+    if (!cover.blocks.empty()) text += " (the largest: " + cover.blocks.front().path + ", " + percent(cover.blocks.front().share) + ")";
+    return text;
+}
+
 // What the road pictures: one file (the shop's buy popup), or a folder of named screens.
 class RoadPictures {
 public:
@@ -96,14 +106,14 @@ public:
         if (!m_buyPopup && BuyPopupShown()) {
             m_buyPopup = true;
             const std::string file = m_folder ? Path(kBuyPopupFile) : m_target;
-            if (Write(drawer, file, failure)) out << "window: the shop's buy popup written to " << file << "\n";
+            if (Write(drawer, file, failure)) out << "window: the shop's buy popup written to " << file << FlatBlocks(drawer) << "\n";
         }
         if (!m_folder) return;
         if (m_frames == kSettleFrames) TakeScreen(drawer, out, failure);
         if (!m_inGame && InGame(m_screen) && m_frames == kInGameFrames) {
             m_inGame = true;
             const std::string file = Path(kInGameFile);
-            if (Write(drawer, file, failure)) out << "window: the in-game frame written to " << file << "\n";
+            if (Write(drawer, file, failure)) out << "window: the in-game frame written to " << file << FlatBlocks(drawer) << "\n";
         }
     }
 
@@ -115,7 +125,8 @@ private:
             if (moment.group == m_screen && m_taken.emplace(moment.file).second) {
                 const std::string file = Path(moment.file);
                 if (Write(drawer, file, failure))
-                    out << "window: " << Enum<TPUI_GROUP>::ToString(m_screen) << " written to " << file << "\n";
+                    out << "window: " << Enum<TPUI_GROUP>::ToString(m_screen) << " written to " << file << FlatBlocks(drawer)
+                        << "\n";
             }
     }
 
@@ -200,7 +211,10 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
             return;
         }
         if (TMatchPlayQRB9AIPlay* mode = MatchOnTheField()) {
-            if (!dressing) dressing.emplace().Build(GameObject::Find("TestStadium"));
+            if (!dressing) {
+                dressing.emplace().Build(GameObject::Find("TestStadium"));
+                drawer.sky(WindowDressing::SkyPicture());
+            }
             dressing->Update(mode->TPLAY_INFO(), mode->UP_MANAGER());
         }
         CameraManager* cameras = session.host.cameraManager;

@@ -8,9 +8,10 @@
 // writes a picture set into it: title.png, lobby.png, team.png, shop-buy-popup.png,
 // pack-reveal.png, mailbox.png (each once its screen has settled, "window: eTG_MAIN written to
 // DIR/lobby.png") and in-game.png (the match's frame with its score board); a set left incomplete
-// fails the run. The window's face renderer draws the cards' photos: the road's account comes from
-// a headless run, so when the lobby first shows the photo job over every card runs once through
-// the window. Closing the window ends the run.
+// fails the run; each picture's line gives the share of it drawn as flat blocks and the largest
+// (", 3% flat blocks (the largest: Canvas/...)"). The window's face renderer draws the cards'
+// photos: the road's account comes from a headless run, so when the lobby first shows the photo
+// job over every card runs once through the window. Closing the window ends the run.
 #include <cstdint>
 #include <string>
 

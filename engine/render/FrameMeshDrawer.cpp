@@ -55,7 +55,7 @@ constexpr GLuint kModelLocation = 3, kColorLocation = 7;
 }  // namespace
 
 struct FrameMeshDrawer::GpuMesh : GlMesh {
-    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, true), owner(mesh), version(mesh->version()) {}
+    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, false), owner(mesh), version(mesh->version()) {}
     std::shared_ptr<Mesh> owner;  // keeps the address from being reused while the buffers live
     unsigned version = 0;
     int lastFrame = 0;

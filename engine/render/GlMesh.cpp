@@ -7,25 +7,23 @@
 
 namespace engine {
 
-GlMesh::GlMesh(const Mesh& mesh, bool withUv) {
+GlMesh::GlMesh(const Mesh& mesh, bool withBones) {
     const std::vector<Vector3>& vertices = mesh.vertices();
     const std::vector<Vector3>& normals = mesh.normals();
     const std::vector<Vector2>& uv = mesh.uv();
     const std::vector<BoneWeight>& weights = mesh.boneWeights();
-    const std::size_t floats = withUv ? 8 : 14;
+    hasUv = !vertices.empty() && uv.size() == vertices.size();
+    const std::size_t floats = withBones ? 16 : 8;
     std::vector<float> data;
     data.reserve(vertices.size() * floats);
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vector3 n = i < normals.size() ? normals[i] : Vector3::up();
-        data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z});
-        if (!withUv) {
-            const BoneWeight w = i < weights.size() ? weights[i] : BoneWeight{};
-            data.insert(data.end(), {static_cast<float>(w.boneIndex0), static_cast<float>(w.boneIndex1), 0.0f, 0.0f,
-                                     w.weight0, w.weight1, 0.0f, 0.0f});
-            continue;
-        }
         const Vector2 t = i < uv.size() ? uv[i] : Vector2(0.5f, 0.5f);
-        data.insert(data.end(), {t.x, t.y});
+        data.insert(data.end(), {vertices[i].x, vertices[i].y, vertices[i].z, n.x, n.y, n.z, t.x, t.y});
+        if (!withBones) continue;
+        const BoneWeight w = i < weights.size() ? weights[i] : BoneWeight{};
+        data.insert(data.end(), {static_cast<float>(w.boneIndex0), static_cast<float>(w.boneIndex1), 0.0f, 0.0f,
+                                 w.weight0, w.weight1, 0.0f, 0.0f});
     }
     const std::vector<GLuint> indices(mesh.triangles().begin(), mesh.triangles().end());
     glGenVertexArrays(1, &vao);
@@ -40,16 +38,13 @@ GlMesh::GlMesh(const Mesh& mesh, bool withUv) {
     const auto stride = static_cast<GLsizei>(floats * sizeof(float));
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    if (withUv) {
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-        glEnableVertexAttribArray(2);
-    } else {
-        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
-        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(10 * sizeof(float)));
-        glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    for (GLuint attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
+    if (withBones) {
+        glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+        glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
         glEnableVertexAttribArray(3);
+        glEnableVertexAttribArray(4);
     }
     glBindVertexArray(0);
     count = static_cast<int>(indices.size());

@@ -20,6 +20,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -47,8 +48,8 @@ constexpr float kDiffuse = 0.45f;
 // A skinned mesh's vertex is moved by up to two bones (uSkin[i]: the bone's local-to-world matrix
 // times its bind pose), then uMvp is the view-projection alone; any other mesh keeps its model matrix.
 #define BALLPARK_SKIN_GLSL \
-    "layout(location = 2) in vec4 aBones;\n" \
-    "layout(location = 3) in vec4 aWeights;\n" \
+    "layout(location = 3) in vec4 aBones;\n" \
+    "layout(location = 4) in vec4 aWeights;\n" \
     "uniform mat4 uSkin[32];\n" \
     "uniform int uSkinned;\n" \
     "mat4 SkinMatrix() {\n" \
@@ -58,26 +59,61 @@ constexpr float kDiffuse = 0.45f;
 const char* const kLitVertex = "#version 330 core\n"
     "layout(location = 0) in vec3 aPosition;\n"
     "layout(location = 1) in vec3 aNormal;\n"
+    "layout(location = 2) in vec2 aUv;\n"
     BALLPARK_SKIN_GLSL
     "uniform mat4 uMvp;\n"
     "uniform mat4 uModel;\n"
+    "uniform vec4 uUvPlacement;\n"
     "out vec3 vNormal;\n"
+    "out vec2 vUv;\n"
     "void main() {\n"
     "    mat4 skin = SkinMatrix();\n"
     "    gl_Position = uMvp * (skin * vec4(aPosition, 1.0));\n"
     "    vNormal = mat3(transpose(inverse(uModel * skin))) * aNormal;\n"
+    "    vUv = aUv * uUvPlacement.zw + uUvPlacement.xy;\n"
     "}\n";
+// A textured surface takes its picture times its colour; an unlit one is not shaded by the sun.
 const char* const kLitFragment = R"(#version 330 core
 in vec3 vNormal;
+in vec2 vUv;
 uniform vec4 uColor;
 uniform vec3 uSun;
 uniform float uAmbient;
 uniform float uDiffuse;
+uniform int uTextured;
+uniform int uUnlit;
+uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    float shade = uAmbient + uDiffuse * max(dot(n, uSun), 0.0);
-    fragColor = vec4(uColor.rgb * shade, uColor.a);
+    float shade = uUnlit != 0 ? 1.0 : uAmbient + uDiffuse * max(dot(n, uSun), 0.0);
+    vec4 surface = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
+    fragColor = vec4(surface.rgb * shade, surface.a);
+})";
+// The sky: one triangle over the whole picture; each pixel looks up the panorama by the direction
+// it sees, the heading round the picture's width and the elevation from its bottom row (the
+// horizon, below which it stays) to its top row (straight up).
+const char* const kSkyVertex = R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vNdc = corner * 2.0 - 1.0;
+    gl_Position = vec4(vNdc, 1.0, 1.0);
+})";
+const char* const kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform sampler2D uSky;
+out vec4 fragColor;
+void main() {
+    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    float heading = atan(dir.x, dir.z) / 6.2831853 + 0.5;
+    float elevation = asin(clamp(dir.y, -1.0, 1.0)) / 1.5707963;
+    // Rows are kept off the picture's edges, so the wrap round the horizon never blends the top in.
+    float halfRow = 0.5 / float(textureSize(uSky, 0).y);
+    fragColor = vec4(texture(uSky, vec2(heading, clamp(1.0 - elevation, halfRow, 1.0 - halfRow))).rgb, 1.0);
 })";
 const char* const kIdVertex = "#version 330 core\n"
     "layout(location = 0) in vec3 aPosition;\n"
@@ -169,7 +205,7 @@ std::vector<std::vector<Color>> LetterColors(const Text& text, const std::vector
 }  // namespace
 
 struct SceneDrawer::GpuMesh : GlMesh {
-    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, false), owner(mesh), version(mesh->version()) {}
+    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, true), owner(mesh), version(mesh->version()) {}
     std::shared_ptr<Mesh> owner;  // keeps the address from being reused while the upload lives
     unsigned version = 0;         // the mesh's version uploaded
     bool used = false;
@@ -200,17 +236,27 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     m_litProgram = GlProgram::Link(kLitVertex, kLitFragment);
     m_idProgram = GlProgram::Link(kIdVertex, kIdFragment);
     m_uiProgram = GlProgram::Link(kUiVertex, kUiFragment);
+    m_skyProgram = GlProgram::Link(kSkyVertex, kSkyFragment);
+    glGenVertexArrays(1, &m_skyVao);
+    m_skyInverse = glGetUniformLocation(m_skyProgram, "uInverseViewProjection");
+    glUseProgram(m_skyProgram);
+    glUniform1i(glGetUniformLocation(m_skyProgram, "uSky"), 0);
     // Each program's uniforms are found once, as it is linked; the fixed ones are set here for good.
-    m_lit = {glGetUniformLocation(m_litProgram, "uMvp"), glGetUniformLocation(m_litProgram, "uModel"),
-             glGetUniformLocation(m_litProgram, "uColor"),
-             {glGetUniformLocation(m_litProgram, "uSkinned"), glGetUniformLocation(m_litProgram, "uSkin")}};
+    m_lit.mvp = glGetUniformLocation(m_litProgram, "uMvp");
+    m_lit.model = glGetUniformLocation(m_litProgram, "uModel");
+    m_lit.color = glGetUniformLocation(m_litProgram, "uColor");
+    m_lit.skin = {glGetUniformLocation(m_litProgram, "uSkinned"), glGetUniformLocation(m_litProgram, "uSkin")};
     m_id = {glGetUniformLocation(m_idProgram, "uMvp"), glGetUniformLocation(m_idProgram, "uId"),
             {glGetUniformLocation(m_idProgram, "uSkinned"), glGetUniformLocation(m_idProgram, "uSkin")}};
+    m_lit.textured = glGetUniformLocation(m_litProgram, "uTextured");
+    m_lit.unlit = glGetUniformLocation(m_litProgram, "uUnlit");
+    m_lit.uvPlacement = glGetUniformLocation(m_litProgram, "uUvPlacement");
     m_uiScreen = glGetUniformLocation(m_uiProgram, "uScreen");
     glUseProgram(m_litProgram);
     glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
     glUniform1f(glGetUniformLocation(m_litProgram, "uAmbient"), kAmbient);
     glUniform1f(glGetUniformLocation(m_litProgram, "uDiffuse"), kDiffuse);
+    glUniform1i(glGetUniformLocation(m_litProgram, "uTexture"), 0);
     glUseProgram(m_uiProgram);
     glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
     glUniform1i(glGetUniformLocation(m_uiProgram, "uImage"), 1);
@@ -251,6 +297,8 @@ SceneDrawer::~SceneDrawer() {
     glDeleteProgram(m_litProgram);
     glDeleteProgram(m_idProgram);
     glDeleteProgram(m_uiProgram);
+    glDeleteProgram(m_skyProgram);
+    glDeleteVertexArrays(1, &m_skyVao);
 }
 
 void SceneDrawer::CheckErrors(const char* step) const {
@@ -285,12 +333,19 @@ std::vector<SceneDrawer::Item> SceneDrawer::CollectScene() {
             mesh = filter->sharedMesh();
         }
         if (!mesh || mesh->triangles().empty()) continue;
-        Color color;
-        if (std::shared_ptr<Material> material = renderer->sharedMaterial()) color = material->GetColor("_Color");
-        if (color == Color()) color = Color::white();
+        Item item{go, std::move(mesh), skinning.empty() ? t->localToWorldMatrix() : Matrix4x4::identity(), Color(),
+                  std::move(skinning)};
         // A skinned mesh's bones carry it into the world.
-        const Matrix4x4 model = skinning.empty() ? t->localToWorldMatrix() : Matrix4x4::identity();
-        items.push_back({go, std::move(mesh), model, color, std::move(skinning)});
+        if (std::shared_ptr<Material> material = renderer->sharedMaterial()) {
+            item.color = material->GetColor("_Color");
+            item.texture = material->mainTexture();
+            const Vector2 offset = material->GetTextureOffset("_MainTex"), tiling = material->GetTextureScale("_MainTex");
+            item.uvPlacement = Vector4(offset.x, offset.y, tiling.x, tiling.y);
+            const std::shared_ptr<Shader> shader = material->shader();
+            item.unlit = shader && shader->name().rfind("Unlit/", 0) == 0;
+        }
+        if (item.color == Color()) item.color = Color::white();
+        items.push_back(std::move(item));
     }
     return items;
 }
@@ -393,6 +448,19 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     const Color sky = SkyColor();
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
+    if (const unsigned skyTexture = m_sky ? m_textures->ForSceneTexture(m_sky).id : 0) {
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+        glUseProgram(m_skyProgram);
+        SetMatrix(m_skyInverse, viewProjection.inverse());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, skyTexture);
+        glBindVertexArray(m_skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        ++m_drawCalls;
+    }
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -407,8 +475,8 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     auto distance = [&eye](const Item& item) { return (item.model.MultiplyPoint(Vector3::zero()) - eye).sqrMagnitude(); };
     std::stable_sort(translucent, items.end(), [&](const Item& a, const Item& b) { return distance(a) > distance(b); });
     const auto firstTranslucent = translucent - items.begin();
-    const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
     glUseProgram(m_litProgram);
+    glActiveTexture(GL_TEXTURE0);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         if (static_cast<std::ptrdiff_t>(i) == firstTranslucent) glDepthMask(GL_FALSE);
@@ -417,6 +485,12 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
         SetMatrix(m_lit.model, item.model);
         SetSkinning(m_lit.skin, item.skinning);
         glUniform4f(m_lit.color, item.color.r, item.color.g, item.color.b, item.color.a);
+        // A mesh with texture coordinates shows its material's main texture, placed by the material.
+        const unsigned texture = gpu.hasUv && item.texture ? m_textures->ForSceneTexture(item.texture).id : 0;
+        glUniform1i(m_lit.textured, texture != 0 ? 1 : 0);
+        glUniform1i(m_lit.unlit, item.unlit ? 1 : 0);
+        glUniform4f(m_lit.uvPlacement, item.uvPlacement.x, item.uvPlacement.y, item.uvPlacement.z, item.uvPlacement.w);
+        if (texture != 0) glBindTexture(GL_TEXTURE_2D, texture);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
         ++m_drawCalls;
@@ -575,6 +649,11 @@ void SceneDrawer::DrawCanvases(int width, int height) {
     m_batchTexture = 0;
     m_batchClip = NoClip();
     for (auto& entry : m_textLines) entry.second.used = false;
+    // The cells whose centres lie inside the picture.
+    m_coverColumns = (2 * width + kCoverCell - 1) / (2 * kCoverCell);
+    m_coverRows = (2 * height + kCoverCell - 1) / (2 * kCoverCell);
+    m_cover.assign(static_cast<std::size_t>(m_coverColumns) * static_cast<std::size_t>(m_coverRows), -1);
+    m_flatImages.clear();
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         if (canvas->renderMode() == RenderMode::WorldSpace) continue;
         if (RectTransform* rt = canvas->GetComponent<RectTransform>()) {
@@ -619,14 +698,62 @@ void SceneDrawer::DrawElement(Transform* t, const Vector4& clip, float scale) {
                 c.a *= alpha;
                 if (c.a <= 0.0f) continue;
                 Clip(clip);
-                if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, x0, y0, x1, y1, c);
-                else DrawImage(*graphic, x0, y0, x1, y1, c, scale);
+                if (auto* text = dynamic_cast<Text*>(graphic)) {
+                    DrawText(*text, x0, y0, x1, y1, c);
+                } else {
+                    const bool flat = DrawImage(*graphic, x0, y0, x1, y1, c, scale);
+                    if (c.a < kCoverAlpha) continue;
+                    if (flat) m_flatImages.emplace_back(go);
+                    Cover(x0, y0, x1, y1, clip, flat ? static_cast<int>(m_flatImages.size()) - 1 : -1);
+                }
             }
     }
     for (int i = 0; i < t->childCount(); ++i) DrawElement(t->GetChild(i), inner, scale);
 }
 
-void SceneDrawer::DrawImage(const Graphic& graphic, float x0, float y0, float x1, float y1, Color c, float scale) {
+void SceneDrawer::Cover(float x0, float y0, float x1, float y1, const Vector4& clip, int owner) {
+    x0 = std::max(x0, clip.x);
+    y0 = std::max(y0, clip.y);
+    x1 = std::min(x1, clip.z);
+    y1 = std::min(y1, clip.w);
+    const float cell = static_cast<float>(kCoverCell);
+    // The cells whose centres (i + 0.5) * cell lie in [x0, x1) and [y0, y1).
+    const int i0 = std::max(0, static_cast<int>(std::ceil(x0 / cell - 0.5f)));
+    const int i1 = std::min(m_coverColumns, static_cast<int>(std::ceil(x1 / cell - 0.5f)));
+    const int j0 = std::max(0, static_cast<int>(std::ceil(y0 / cell - 0.5f)));
+    const int j1 = std::min(m_coverRows, static_cast<int>(std::ceil(y1 / cell - 0.5f)));
+    for (int j = j0; j < j1; ++j)
+        std::fill_n(m_cover.begin() + static_cast<std::ptrdiff_t>(j) * m_coverColumns + i0, std::max(0, i1 - i0), owner);
+}
+
+SceneDrawer::FlatCover SceneDrawer::flatCover() const {
+    FlatCover cover;
+    if (m_cover.empty()) return cover;
+    std::vector<int> cells(m_flatImages.size(), 0);
+    int flat = 0;
+    for (int owner : m_cover)
+        if (owner >= 0) {
+            ++cells[static_cast<std::size_t>(owner)];
+            ++flat;
+        }
+    const float total = static_cast<float>(m_cover.size());
+    cover.share = static_cast<float>(flat) / total;
+    // One image drawn in several places (a pooled cell) is one block.
+    std::map<std::string, int> byPath;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (cells[k] == 0 || !m_flatImages[k]) continue;
+        std::string path;
+        for (Transform* t = m_flatImages[k]->transform(); t != nullptr; t = t->parent())
+            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+        byPath[path] += cells[k];
+    }
+    for (const auto& [path, count] : byPath) cover.blocks.push_back({path, static_cast<float>(count) / total});
+    std::stable_sort(cover.blocks.begin(), cover.blocks.end(),
+                     [](const FlatBlock& a, const FlatBlock& b) { return a.share > b.share; });
+    return cover;
+}
+
+bool SceneDrawer::DrawImage(const Graphic& graphic, float x0, float y0, float x1, float y1, Color c, float scale) {
     ImageMesh::Shape shape;
     shape.rect = Vector4(x0, y0, x1, y1);
     shape.size = Vector2(x1 - x0, y1 - y0);
@@ -664,6 +791,7 @@ void SceneDrawer::DrawImage(const Graphic& graphic, float x0, float y0, float x1
         }
     }
     DrawTriangles(ImageMesh::Build(shape), c, texture);
+    return texture == 0;
 }
 
 std::vector<std::string> SceneDrawer::Rewrap(const std::vector<std::string>& lines, int size, float width) {

@@ -5,8 +5,11 @@
 //   a mesh (its MeshFilter's, or a SkinnedMeshRenderer's: moved by its bones on the GPU, each vertex
 //   by its two bone weights and the bones' bind poses, when every vertex has weights, each bone a
 //   bind pose and there are at most 32 bones; else drawn at the renderer's object), in its
-//   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white; its alpha blends), lit
-//   by one fixed sun, high and behind home plate, over a sky-blue clear;
+//   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white; its alpha blends)
+//   times, for a mesh with texture coordinates, its main texture placed by the material's "_MainTex"
+//   offset and scale (ForSceneTexture: wrapped as the texture says); lit by one fixed sun, high and
+//   behind home plate (an "Unlit/..." shader is not shaded), over the sky panorama when one is set
+//   (sky), else a sky-blue clear;
 // - over it the root canvases in screen modes, in drawing order (sorting order, then scene order),
 //   each element pre-order by sibling index, so that what comes later covers what came before:
 //   an Image as the triangles of its type (engine/render/ImageMesh.h: simple, sliced by the
@@ -73,6 +76,7 @@ class Mesh;
 class RenderTexture;
 class SkinnedMeshRenderer;
 class Text;
+class Texture;
 class TextureCache;
 class Transform;
 
@@ -119,8 +123,31 @@ public:
     int drawCalls() const { return m_drawCalls; }
     // What the last picture drew of the frame's mesh submissions.
     const FrameMeshDrawer& frameMeshes() const { return *m_frameMeshes; }
+    // The sky behind the scene: a panorama picture, its width once round the horizon, its rows from
+    // straight up (the top) to the horizon (the bottom row, which also shows below it); none (the
+    // default) leaves the sky-blue clear.
+    void sky(std::shared_ptr<Texture> panorama) { m_sky = std::move(panorama); }
+
     // The textures the drawer keeps on the device.
     const TextureCache& textures() const { return *m_textures; }
+
+    // What of the last Draw's interface shows as flat blocks: the share of the picture whose topmost
+    // interface image is drawn as a flat colour (an Image with no sprite or whose atlas has no
+    // picture, a RawImage with no texture), and those images by the share each shows, largest
+    // first, named by their path from the root canvas. Only images at least kCoverAlpha opaque
+    // count; a fainter one shades what lies under it. Text leaves the cover as it is. Measured on
+    // cells of kCoverCell pixels, a cell going to the image over its centre.
+    static constexpr int kCoverCell = 8;
+    static constexpr float kCoverAlpha = 0.75f;
+    struct FlatBlock {
+        std::string path;
+        float share;
+    };
+    struct FlatCover {
+        float share = 0.0f;
+        std::vector<FlatBlock> blocks;
+    };
+    FlatCover flatCover() const;
 
 private:
     struct GpuMesh;
@@ -134,6 +161,9 @@ private:
         Matrix4x4 model;
         Color color;
         std::vector<Matrix4x4> skinning;  // a skinned mesh's bone matrices (empty: drawn by its model matrix)
+        std::shared_ptr<Texture> texture{};           // the material's main texture
+        Vector4 uvPlacement = Vector4(0, 0, 1, 1);  // its offset (x, y) and scale (z, w)
+        bool unlit = false;                         // an "Unlit/..." shader: not shaded by the sun
     };
     // The bone matrices a skinned mesh is drawn with; empty when it cannot be skinned.
     static std::vector<Matrix4x4> Skinning(const SkinnedMeshRenderer& skin, const Mesh& mesh);
@@ -153,7 +183,11 @@ private:
     static constexpr float kFlatMode = 0.0f, kGlyphMode = 1.0f, kImageMode = 2.0f;
     static Vector4 NoClip() { return Vector4(-1e9f, -1e9f, 1e9f, 1e9f); }
     void DrawElement(Transform* t, const Vector4& clip, float scale);
-    void DrawImage(const Graphic& graphic, float x0, float y0, float x1, float y1, Color color, float scale);
+    // True when the image is drawn as a flat colour.
+    bool DrawImage(const Graphic& graphic, float x0, float y0, float x1, float y1, Color color, float scale);
+    // The cover's cells whose centres lie in the rectangle and the clip go to the owner (an index
+    // of m_flatImages, or -1 for a textured image).
+    void Cover(float x0, float y0, float x1, float y1, const Vector4& clip, int owner);
     std::vector<std::string> Rewrap(const std::vector<std::string>& lines, int size, float width);
     // A text's shown lines and drawn size in a box of that size (picture pixels), kept from the
     // last frame while the text and every setting its lines follow stay as they were.
@@ -187,17 +221,18 @@ private:
     void CheckErrors(const char* step) const;
     static Matrix4x4 ViewProjection(const Camera& camera, int width, int height);
 
-    unsigned m_litProgram = 0, m_idProgram = 0, m_uiProgram = 0;
+    unsigned m_litProgram = 0, m_idProgram = 0, m_uiProgram = 0, m_skyProgram = 0, m_skyVao = 0;
+    std::shared_ptr<Texture> m_sky;
     // The uniform locations each program's draws set, found as it is linked.
     struct LitUniforms {
-        int mvp = -1, model = -1, color = -1;
+        int mvp = -1, model = -1, color = -1, textured = -1, unlit = -1, uvPlacement = -1;
         SkinUniforms skin;
     } m_lit;
     struct IdUniforms {
         int mvp = -1, id = -1;
         SkinUniforms skin;
     } m_id;
-    int m_uiScreen = -1;
+    int m_uiScreen = -1, m_skyInverse = -1;
     unsigned m_uiVao = 0, m_uiVbo = 0, m_glyphTexture = 0;
     int m_glyphVersion = -1;
     std::unique_ptr<GlyphAtlas> m_glyphs;
@@ -215,6 +250,9 @@ private:
     int m_idWidth = 0, m_idHeight = 0;
     std::vector<float> m_rectVertices;  // x, y, u, v, r, g, b, a, mode
     std::map<const Text*, TextLines> m_textLines;
+    std::vector<int> m_cover;  // by cell, rows from the bottom: the flat image on top, -1 for none
+    int m_coverColumns = 0, m_coverRows = 0;
+    std::vector<Ref<GameObject>> m_flatImages;
     // The window draws the frames of the context it is made in: what code prepares only for the
     // cameras (Graphics::FramesDrawn) is prepared while it lives.
     Graphics::FrameViewer m_frameViewer;

@@ -102,6 +102,29 @@ TextureCache::Entry TextureCache::Find(const std::shared_ptr<Texture>& texture, 
     return Upload(held, rgba, width, height, texture->filterMode());
 }
 
+TextureCache::Entry TextureCache::ForSceneTexture(const std::shared_ptr<Texture>& texture) {
+    const Entry entry = ForTexture(texture);
+    if (!entry.id) return entry;
+    Held& held = m_textures[texture.get()];
+    if (held.sceneFrame == held.uploadedFrame) return entry;
+    held.sceneFrame = held.uploadedFrame;
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    GLint wrap = GL_CLAMP_TO_EDGE;
+    switch (texture->wrapMode()) {
+        case TextureWrapMode::Repeat: wrap = GL_REPEAT; break;
+        case TextureWrapMode::Mirror: wrap = GL_MIRRORED_REPEAT; break;
+        case TextureWrapMode::Clamp:
+        case TextureWrapMode::MirrorOnce: break;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    if (texture->filterMode() == FilterMode::Trilinear) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    }
+    return entry;
+}
+
 TextureCache::Entry TextureCache::ForSprite(const Sprite& sprite) {
     // The sprite's atlas picture is the one its table's loader gave it; a sprite without one has
     // nothing to draw from, and its loader has said so.

@@ -38,6 +38,10 @@ public:
     Entry ForSprite(const Sprite& sprite);
     // A texture's device copy.
     Entry ForTexture(const std::shared_ptr<Texture>& texture);
+    // A texture's device copy for the scene's surfaces: it wraps as the texture's wrap mode says
+    // (a repeating ground picture tiles), and a trilinear one samples its mipmaps, built after
+    // each upload.
+    Entry ForSceneTexture(const std::shared_ptr<Texture>& texture);
     // Starts a frame: render textures may upload again, idle textures are let go.
     void NextFrame();
     // Uploads since the cache was made (tests, benchmarks).
@@ -50,6 +54,7 @@ private:
         int lastFrame = 0;
         int uploadedFrame = -1;
         bool kept = false;  // a sprite's picture: not let go when idle
+        int sceneFrame = -2;  // the upload the scene's sampling was last set up for
     };
     Entry Find(const std::shared_ptr<Texture>& texture, bool kept);
     Entry Upload(Held& held, const std::vector<std::uint8_t>& rgba, int width, int height, FilterMode filter);

@@ -498,7 +498,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     });
     ASSERT_NE(loading, fresh.end()) << first.str();
     const std::string named = DumpUnder(first.str(), *loading + ";");
-    EXPECT_NE(named.find("InputField_Name color=#FFFFFFFF input=\"Kim\""), std::string::npos) << named;
+    EXPECT_NE(named.find("InputField_Name sprite=Sprites/Q9_CTRL_A:panel_plain color=#FFFFFFFF input=\"Kim\""), std::string::npos) << named;
     EXPECT_NE(named.find("Text text=\"Creating team images...\""), std::string::npos) << named;
     // The team screen's pages print one dump each.
     for (const char* page : {"screen eTG_TEAM_INFO, page 0", "screen eTG_TEAM_INFO, page 1", "screen eTG_TEAM_INFO, page 2",
@@ -513,7 +513,7 @@ TEST_F(ServerRoadTest, TheTitleWalksTheRoadToTheGraphicsScreenThenOnAStoredAccou
     for (const char* page : {"screen eTG_CUSTOMIZING, page E_MAIN", "screen eTG_CUSTOMIZING, page E_SKIN",
                              "screen eTG_CUSTOMIZING, page E_BACKNAME", "screen eTG_CUSTOMIZING, page E_BACKNO"})
         EXPECT_NE(shownFrom(page), fresh.end()) << page << "\n" << first.str();
-    EXPECT_NE(DumpUnder(first.str(), "screen eTG_CUSTOMIZING, page E_BACKNAME;").find("InputField_Name color=#FFFFFFFF input=\"KIM\""), std::string::npos)
+    EXPECT_NE(DumpUnder(first.str(), "screen eTG_CUSTOMIZING, page E_BACKNAME;").find("InputField_Name sprite=Sprites/Q9_CTRL_A:panel_plain color=#FFFFFFFF input=\"KIM\""), std::string::npos)
         << first.str();
     // The tutorial's start removes the full loading window, which the hop showed.
     const std::vector<std::string> afterTutorial = LinesStarting(first.str().substr(first.str().find("batting tutorial: started")), "ui: frame ");

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <sstream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -137,20 +138,19 @@ protected:
                 GameObject* body = umpire ? umpire->POBJECT() : nullptr;
                 expect(what, body ? body->transform()->position() + chest : Vector3(), body);
             }
-            // Outfield grass beyond first base, in the field's colour under the sun.
+            // Outfield grass beyond first base, drawn from its striped picture: green, and no flat
+            // colour across a stretch of it.
             const Vector3 grass(18.0f, 0.0f, 28.0f);
             GameObject* field = dressing.FIELD() ? dressing.FIELD()->transform()->Find("Grass")->gameObject() : nullptr;
             expect("the grass", grass, field);
             const auto [gx, gy] = pixel(grass);
-            const std::size_t i = (static_cast<std::size_t>(gy) * kWidth + gx) * 4;
-            const Color want = app::WindowDressing::kGrass;
-            const float shade = engine::SceneDrawer::Shade(Vector3::up());
-            const float got[3] = {sight.broadcast[i] / 255.0f, sight.broadcast[i + 1] / 255.0f, sight.broadcast[i + 2] / 255.0f};
-            const float expected[3] = {want.r * shade, want.g * shade, want.b * shade};
-            for (int c = 0; c < 3; ++c)
-                if (std::fabs(got[c] - expected[c]) > 2.5f / 255.0f)
-                    sight.misses.push_back("the grass's channel " + std::to_string(c) + " is " + std::to_string(got[c]) +
-                                           ", not " + std::to_string(expected[c]));
+            auto at = [&](int x, int c) { return static_cast<int>(sight.broadcast[(static_cast<std::size_t>(gy) * kWidth + x) * 4 + c]); };
+            if (!(at(gx, 1) > at(gx, 0) && at(gx, 1) > at(gx, 2)))
+                sight.misses.push_back("the grass at (" + std::to_string(gx) + ", " + std::to_string(gy) + ") is not green: " +
+                                       std::to_string(at(gx, 0)) + " " + std::to_string(at(gx, 1)) + " " + std::to_string(at(gx, 2)));
+            std::set<int> greens;
+            for (int x = std::max(0, gx - 40); x < std::min(kWidth, gx + 40); ++x) greens.insert(at(x, 1));
+            if (greens.size() < 4) sight.misses.push_back("the grass is one flat colour across 80 pixels");
         });
         return sight;
     }

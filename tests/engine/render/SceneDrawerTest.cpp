@@ -684,5 +684,75 @@ TEST_F(SceneDrawerTest, ThousandsOfSubmissionsOfTwoMeshesTakeTwoDrawCalls) {
     EXPECT_EQ(drawer->frameMeshes().meshesHeld(), 2);
 }
 
+// The flat blocks of a picture: a flat panel over a quarter of the picture counts, its part under
+// a textured image on top does not, a faint shade and text leave the cover alone, and a raw image
+// without a texture is a flat block too; each block is named by its path.
+TEST_F(SceneDrawerTest, FlatBlocksAreTheShareOfThePictureFlatImagesShowOnTop) {
+    const std::shared_ptr<SpriteAtlas> atlas = FixtureAtlas();
+    Transform* canvas = NewCanvas("Screen");
+    GameObject* flat = Element("Flat", canvas, 0, 0, 160, 180);
+    flat->AddComponent<Image>()->color(Color(0.2f, 0.2f, 0.3f, 1.0f));
+    Image* framed = Element("Framed", flat->transform(), 0, 0, 80, 180)->AddComponent<Image>();
+    framed->sprite(Named(*atlas, "panel"));
+    framed->type(ImageType::Sliced);
+    Element("Shade", canvas, 160, 0, 160, 180)->AddComponent<Image>()->color(Color(0.0f, 0.0f, 0.0f, 0.5f));
+    Element("Caption", canvas, 160, 0, 160, 90)->AddComponent<Text>()->text("FLAT");
+    Element("Photo", canvas, 240, 90, 80, 90)->AddComponent<RawImage>()->color(Color(0.5f, 0.5f, 0.5f, 1.0f));
+    drawer->Draw(*camera, kWidth, kHeight);
+    const SceneDrawer::FlatCover cover = drawer->flatCover();
+    EXPECT_NEAR(cover.share, 0.25f + 0.125f, 0.01f);
+    ASSERT_EQ(cover.blocks.size(), 2u);
+    EXPECT_EQ(cover.blocks[0].path, "Screen/Flat");
+    EXPECT_NEAR(cover.blocks[0].share, 0.25f, 0.01f);
+    EXPECT_EQ(cover.blocks[1].path, "Screen/Photo");
+    // Given its sprite, the panel is no flat block any more.
+    flat->GetComponent<Image>()->sprite(Named(*atlas, "panel"));
+    drawer->Draw(*camera, kWidth, kHeight);
+    EXPECT_NEAR(drawer->flatCover().share, 0.125f, 0.01f);
+}
+
+// A mesh with texture coordinates shows its material's main texture times its colour, placed by
+// the material's tiling; the sky's panorama shows behind the scene by the direction seen: its
+// horizon row level ahead, its top row straight up.
+TEST_F(SceneDrawerTest, TexturedMeshesAndTheSkyShowTheirPictures) {
+    auto picture = [](const std::string& name, int w, int h, const std::vector<std::vector<std::uint8_t>>& colours) {
+        std::vector<std::uint8_t> rgba;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const auto& c = colours[static_cast<std::size_t>(w == 1 ? y : x) % colours.size()];
+                rgba.insert(rgba.end(), {c[0], c[1], c[2], 255});
+            }
+        auto texture = Texture2D::FromPng(name, ImageConversion::EncodeToPNG(w, h, rgba));
+        texture->filterMode(FilterMode::Point);
+        return texture;
+    };
+    // Two columns, red then green, tiled twice across a quad facing the camera.
+    auto quad = std::make_shared<Mesh>("Quad");
+    quad->vertices({{-1.0f, -1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}});
+    quad->normals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+    quad->uv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    quad->triangles({0, 2, 1, 0, 3, 2});
+    GameObject* board = Shown("Board", quad, Color::white(), {0.0f, 0.0f, 0.0f});
+    const std::shared_ptr<Material> material = board->GetComponent<Renderer>()->sharedMaterial();
+    material->mainTexture(picture("Stripes", 2, 1, {{255, 0, 0}, {0, 255, 0}}));
+    material->SetTextureScale("_MainTex", {2.0f, 1.0f});
+    drawer->sky(picture("Sky", 1, 2, {{0, 0, 255}, {255, 255, 255}}));
+    drawer->Draw(*camera, kWidth, kHeight);
+    std::vector<std::uint8_t> rgba = drawer->ReadPixels();
+    auto pixel = [&](float x) {
+        const Vector3 p = camera->WorldToScreenPoint({x, 0.0f, 0.0f});
+        return At(rgba, static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    };
+    const float shade = SceneDrawer::Shade({0, 0, -1});
+    ExpectNear(pixel(-0.8f), Bytes(Color(1, 0, 0, 1), shade));  // the first tile's red and green
+    ExpectNear(pixel(-0.2f), Bytes(Color(0, 1, 0, 1), shade));
+    ExpectNear(pixel(0.2f), Bytes(Color(1, 0, 0, 1), shade));   // the second tile
+    ExpectNear(At(rgba, 2, kHeight / 2), {255, 255, 255});       // the horizon, level ahead
+    camera->transform()->rotation(Quaternion::Euler(-85.0f, 0.0f, 0.0f));
+    drawer->Draw(*camera, kWidth, kHeight);
+    rgba = drawer->ReadPixels();
+    ExpectNear(At(rgba, kWidth / 2, kHeight / 2), {0, 0, 255});  // straight up
+}
+
 }  // namespace
 }  // namespace engine

@@ -79,7 +79,7 @@ TEST_F(ShippedArt, EveryPictureTheTablesAndSpriteTablesNameIsShipped) {
 TEST_F(ShippedArt, EveryPictureNameInTheCodeResolves) {
     const ArtList list = ReadArtList((kRoot / "assets").string());
     const std::vector<std::string> drawn = PicturePaths(list);
-    const std::regex literal(R"re("((?:UIPrefabs/Texture|TeamLogo)/[^"]*)")re");
+    const std::regex literal(R"re("((?:UIPrefabs/Texture|TeamLogo|Field/Textures)/[^"]*)")re");
     std::set<std::string> names;
     for (const fs::path& file : ClientSources()) {
         const std::string text = Read(file);

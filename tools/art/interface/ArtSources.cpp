@@ -166,6 +166,8 @@ ArtList ReadArtList(const std::string& assets) {
         list.pages.push_back({"UIPrefabs/Texture/UI/detail_pitch" + std::to_string(slot), 256, 160});
         list.pages.push_back({"UIPrefabs/Texture/UI/detail_stat" + std::to_string(slot), 256, 160});
     }
+    // The window field's grounds and sky.
+    list.fields = FieldPages();
 
     // Team logos: every number up to the highest of the emblem items' numbers and the team lists of
     // the team creation and AI match screens, which offer their emblems in order.
@@ -180,6 +182,7 @@ std::vector<std::string> PicturePaths(const ArtList& list) {
     for (const AtlasSource& atlas : list.atlases) paths.push_back(atlas.path);
     for (const IconSource& icon : list.icons) paths.push_back(icon.path);
     for (const PageSource& page : list.pages) paths.push_back(page.path);
+    for (const PageSource& page : list.fields) paths.push_back(page.path);
     for (int emblem : list.emblems)
         for (const std::string& path : TeamLogoPaths(emblem)) paths.push_back(path);
     return paths;
@@ -190,6 +193,7 @@ std::map<std::string, std::vector<std::uint8_t>> DrawInterfaceArt(const ArtList&
     for (const AtlasSource& atlas : list.atlases) files[atlas.path + ".png"] = DrawAtlas(atlas);
     for (const IconSource& icon : list.icons) files[icon.path + ".png"] = DrawIcon(icon);
     for (const PageSource& page : list.pages) files[page.path + ".png"] = DrawPage(page);
+    for (const PageSource& page : list.fields) files[page.path + ".png"] = DrawFieldPicture(page);
     for (int emblem : list.emblems) files.merge(DrawTeamLogos(emblem));
     return files;
 }

@@ -35,6 +35,17 @@ inline constexpr Rgb kDirt = Hex(0xC8925A);       // the infield
 inline constexpr Rgb kGrey = Hex(0x7C8594);       // disabled faces
 }  // namespace palette
 
+// The field's and the sky's colours (the window's 3D field, tools/art/interface/FieldPictures.cpp).
+namespace field {
+inline constexpr Rgb kTurfLight = Hex(0x5E9F45);
+inline constexpr Rgb kTurfDark = Hex(0x4A8A38);
+inline constexpr Rgb kClay = Hex(0xB5804F);
+inline constexpr Rgb kChalk = Hex(0xF1F0EA);
+inline constexpr Rgb kZenith = Hex(0x3F7FCF);
+inline constexpr Rgb kHorizon = Hex(0xC9DEEF);
+inline constexpr Rgb kCloud = Hex(0xF7F9FC);
+}  // namespace field
+
 // Card, item and pack grades from 0 (or 1) upwards: grey, green, blue, violet, gold, red, then
 // mint, silver and bronze for the rarer tiers.
 inline Rgb GradeColour(int grade) {

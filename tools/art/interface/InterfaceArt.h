@@ -48,6 +48,7 @@ struct ArtList {
     std::vector<AtlasSource> atlases;
     std::vector<IconSource> icons;
     std::vector<PageSource> pages;
+    std::vector<PageSource> fields;  // the window field's pictures
     std::vector<int> emblems;  // team logo numbers, ascending
 };
 
@@ -64,6 +65,9 @@ std::map<std::string, std::vector<std::uint8_t>> DrawInterfaceArt(const ArtList&
 std::vector<std::uint8_t> DrawAtlas(const AtlasSource& atlas);
 std::vector<std::uint8_t> DrawIcon(const IconSource& icon);
 std::vector<std::uint8_t> DrawPage(const PageSource& page);
+// The window field's pictures (app/FieldPictures.h): the grounds and the sky, and their drawing.
+std::vector<PageSource> FieldPages();
+std::vector<std::uint8_t> DrawFieldPicture(const PageSource& page);
 std::map<std::string, std::vector<std::uint8_t>> DrawTeamLogos(int emblem);
 // The logo resource paths of one emblem number ("TeamLogo/team_logo_b3", ...).
 std::vector<std::string> TeamLogoPaths(int emblem);
