@@ -107,9 +107,9 @@ TEST(ScriptedGameServerTutorialTest, TheStoreLineKeepsTheStepAndAnEarlierLineSta
     a.m_TutorialStep = 4;
     const std::string line = ScriptedGameServer::StoreLine(a);
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(line).m_TutorialStep, 4);
-    // A line written before the store kept the step ends before it and the advert ladder and fixed
-    // boxes after it (nineteen bytes).
-    constexpr std::size_t kStepOn = 2 * (1 + 18);
+    // A line written before the store kept the step ends before it and the advert ladder, the fixed
+    // boxes and the statistics' count after it (twenty bytes).
+    constexpr std::size_t kStepOn = 2 * (1 + 18 + 1);
     const std::string earlier = line.substr(0, line.size() - kStepOn);
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(earlier).m_TutorialStep, ScriptedGameServer::kTutorialTeamStep);
     a.m_TeamDBKey = 0;
