@@ -143,7 +143,8 @@ protected:
             const Vector3 grass(18.0f, 0.0f, 28.0f);
             GameObject* field = dressing.FIELD() ? dressing.FIELD()->transform()->Find("Grass")->gameObject() : nullptr;
             expect("the grass", grass, field);
-            const auto [gx, gy] = pixel(grass);
+            const std::pair<int, int> grassPixel = pixel(grass);
+            const int gx = grassPixel.first, gy = grassPixel.second;
             auto at = [&](int x, int c) { return static_cast<int>(sight.broadcast[(static_cast<std::size_t>(gy) * kWidth + x) * 4 + c]); };
             if (!(at(gx, 1) > at(gx, 0) && at(gx, 1) > at(gx, 2)))
                 sight.misses.push_back("the grass at (" + std::to_string(gx) + ", " + std::to_string(gy) + ") is not green: " +
