@@ -40,8 +40,10 @@ constexpr double kDeckSlope = (TestStadium::kStandHigh - TestStadium::kStandLow)
 
 std::vector<Block> Blocks(double scale) {
     std::vector<Block> blocks = {{-5, 25, 0}, {5, 25, 0}};  // behind the plate (turned by 180 below)
-    for (double side : {-1.0, 1.0})                             // beside the third-base, first-base dugout
-        for (double a : {60.0, 70.0}) blocks.push_back({side * a, 35, 0});
+    // Beside the third-base and first-base dugouts, behind the foul walls (the wall from the foul pole
+    // to the backstop's corner passes 52 m out at 60 degrees).
+    for (double side : {-1.0, 1.0})
+        for (double a : {60.0, 70.0}) blocks.push_back({side * a, 55, 0});
     for (double side : {-1.0, 1.0})  // along the lines
         for (double a : {80.0, 95.0, 110.0, 125.0}) blocks.push_back({side * a, 40, 0});
     for (int i = 0; i < 7; ++i) blocks.push_back({-43.0 + i * 5.0, 0, 0, true});  // left outfield deck
