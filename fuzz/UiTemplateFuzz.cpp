@@ -8,6 +8,7 @@
 
 #include "engine/context/EngineContext.h"
 #include "engine/resources/Asset.h"
+#include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -35,6 +36,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)registered;
     engine::EngineContext client;
     engine::EngineContext::Scope scope(client);
+    // A template may name another one (a shared mesh); none is found, so a parse never loads a
+    // shipped file and every object it makes is its own.
+    engine::Resources::root("/nonexistent/fuzz-ui-template");
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const int before = engine::Scene::objectCount();
     try {

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -421,6 +422,14 @@ std::shared_ptr<TemplateAsset> TemplateAsset::Parse(const std::string& name, std
     try {
         builder.Object(doc, "", nullptr, 0);
         builder.Components();
+    } catch (const AssetFormatError&) {
+        if (GameObject* root = builder.root()) Object::DestroyImmediate(root);
+        throw;
+    } catch (const std::invalid_argument& e) {
+        // A component refused what the template sets (an animator's transition to no state, a
+        // value out of its range): the template is malformed.
+        if (GameObject* root = builder.root()) Object::DestroyImmediate(root);
+        throw AssetFormatError("Template '" + name + "': " + e.what());
     } catch (...) {
         if (GameObject* root = builder.root()) Object::DestroyImmediate(root);
         throw;

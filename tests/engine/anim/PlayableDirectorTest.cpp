@@ -68,6 +68,10 @@ TEST_F(PlayableDirectorTest, ATemplateAnimatorHasTheStatesItNames) {
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 2.5f);
     EXPECT_THROW(TemplateAsset::Parse("Bad", R"({ "name": "Bad", "components": [ { "type": "Animator",
         "clips": [ { "name": "X", "length": 0 } ] } ] })"), AssetFormatError);
+    // A transition to a state the animator does not have is a malformed template too.
+    EXPECT_THROW(TemplateAsset::Parse("Lost", R"({ "name": "Lost", "components": [ { "type": "Animator",
+        "clips": [ { "name": "Start", "length": 1, "transitions": [ { "to": "Nowhere", "exitTime": 1 } ] } ] } ] })"),
+                 AssetFormatError);
 }
 
 class EventLog : public Cloneable<EventLog>, public AnimationEventReceiver {
