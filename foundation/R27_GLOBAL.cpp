@@ -16,8 +16,6 @@
 #include "foundation/TINFO.h"
 #include "foundation/TODAY_PLAYCHECK_INFO.h"
 #include "foundation/WatchException.h"
-#include "match/players/BatterAnimOverrider.h"
-#include "match/players/PitcherAnimOverrider.h"
 #include "presentation/animation/LookIKManager.h"
 #include "presentation/camera/GameCameraManager.h"
 #include "presentation/sound/SBCommentaryManager.h"
@@ -73,9 +71,6 @@ bool R27_GLOBAL::After_Patch_Initilaize() {
     // The screens' templates name the framework's components and the atlases' sprites.
     RegisterUITemplateComponents();
     SetSpriteSource();
-    // The players' animation override templates name their overriders.
-    BatterAnimOverrider::RegisterTemplateType();
-    PitcherAnimOverrider::RegisterTemplateType();
 
     InitializeDataManagers();
 

@@ -134,6 +134,7 @@ public:
     // changes nothing.
     template <class Overrider, class Apply>
     static void WithOverride(const std::string& name, Apply apply) {
+        Overrider::RegisterTemplateType();  // the template names its overrider's component
         GameObject* loaded = LoadOverride(name);
         if (!loaded) return;
         if (const Overrider* overrider = loaded->GetComponent<Overrider>()) apply(*overrider);

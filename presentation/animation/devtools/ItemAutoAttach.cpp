@@ -34,6 +34,7 @@ void PreparePlayer(GameObject* model, SIPLAYER_ROLE eRole, PITCHER_HAND eHand, R
     animator = model->GetComponent<engine::Animator>();
     if (eRole == SIPLAYER_ROLE::eSR_PITCHER) {
         if (const char* clipSet = PitcherAnimOverrider::TemplatePath(eHand)) {
+            PitcherAnimOverrider::RegisterTemplateType();  // the template names its component
             if (GameObject* copy = load(clipSet)) {
                 if (const auto* overrider = copy->GetComponent<PitcherAnimOverrider>())
                     CustUtil::ReplaceAnimController(animator.get(), *overrider);

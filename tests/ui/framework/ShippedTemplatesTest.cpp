@@ -21,6 +21,8 @@
 #include "engine/ui/UiDump.h"
 #include "engine/ui/VideoPlayer.h"
 #include "foundation/R27_GLOBAL.h"
+#include "match/players/BatterAnimOverrider.h"
+#include "match/players/PitcherAnimOverrider.h"
 #include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/camera/CameraClipSet.h"
 #include "presentation/stadium/CrowdTemplateTypes.h"
@@ -74,6 +76,8 @@ TEST_F(ShippedTemplatesTest, EveryShippedTemplateLoads) {
     CameraClipSet::RegisterTemplateType();
     PlayerMotionSet::RegisterTemplateType();
     CrowdTemplateTypes::Register();
+    BatterAnimOverrider::RegisterTemplateType();
+    PitcherAnimOverrider::RegisterTemplateType();
     int count = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(BALLPARK_SOURCE_DIR "/assets")) {
         if (file.path().extension() != ".template") continue;
