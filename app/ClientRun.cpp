@@ -852,6 +852,10 @@ int RunJobs(const CommandLine& cl, const std::string& dataDir, std::ostream& out
         options.screenshot = cl.screenshot;
         options.autoPlay = cl.autoPlay || !cl.screenshot.empty();
         options.steps = cl.frames.value_or(0);
+        if (!cl.screenshotAt.empty()) options.moment = WindowMoment::Parse(cl.screenshotAt);
+        options.view = cl.screenshotView == "wide"    ? WindowMatch::Options::View::eWide
+                       : cl.screenshotView == "close" ? WindowMatch::Options::View::eClose
+                                                      : WindowMatch::Options::View::eGame;
         const uint32_t seed = cl.seed.value_or(1);
         const TPMATCHPLAYER_TYPE type =
             cl.mode == "ai" ? TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY : TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;

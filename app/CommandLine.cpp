@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/WindowMoment.h"
+
 namespace ballpark::app {
 
 namespace {
@@ -98,6 +100,17 @@ const char* CommandLineUsage() {
            "                     with --server --window: the picture as the shop first shows its buy popup\n"
            "                     (a folder, DIR/: the title, lobby, team, buy popup, pack reveal, mail box\n"
            "                     and in-game pictures)\n"
+           "  --screenshot-at MOMENT\n"
+           "                     with --window and --screenshot FILE: the picture at the first moment of\n"
+           "                     the play at or after --frames N steps (0 without it): release (the pitch\n"
+           "                     leaves the pitcher's hand), contact (the bat meets the pitch) or catch (a\n"
+           "                     fielder catches a batted or thrown ball)\n"
+           "  --screenshot-view VIEW\n"
+           "                     with --window and --screenshot FILE: the camera of the picture, game (the\n"
+           "                     game camera, default), wide (high behind home plate, framing the field\n"
+           "                     and the stands with their crowd) or close (with --screenshot-at: a few\n"
+           "                     metres in front of the pitcher, the batter or the catching fielder,\n"
+           "                     looking at the ball)\n"
            "  --speed X          match seconds per real second in the window (0.1 to 10, default 1)\n"
            "  --prompt-wait S    in the window, the match seconds a prompt (ready, pitch type, aim, a\n"
            "                     throw) waits for the user before the match plays on by itself as\n"
@@ -179,6 +192,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         } else if (name == "--screenshot") {
             cl.screenshot = value();
             if (cl.screenshot.empty()) throw CommandLineError("--screenshot needs a file");
+        } else if (name == "--screenshot-at") {
+            cl.screenshotAt = value();
+            if (!WindowMoment::Parse(cl.screenshotAt))
+                throw CommandLineError("--screenshot-at: '" + cl.screenshotAt + "' is not a moment (" + WindowMoment::Names() + ")");
+        } else if (name == "--screenshot-view") {
+            cl.screenshotView = value();
+            if (cl.screenshotView != "game" && cl.screenshotView != "wide" && cl.screenshotView != "close")
+                throw CommandLineError("--screenshot-view: '" + cl.screenshotView + "' is not a view (game, wide or close)");
         } else if (name == "--export-images") {
             cl.exportImages = value();
             if (cl.exportImages.empty()) throw CommandLineError("--export-images needs a folder");
@@ -204,8 +225,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             throw CommandLineError("unknown option '" + arg + "' (see --help)");
         }
     }
-    if (!cl.screenshot.empty() && (!cl.window || (!cl.frames && !cl.server)))
-        throw CommandLineError("--screenshot needs --window and --frames N (or --server)");
+    if (!cl.screenshot.empty() && (!cl.window || (!cl.frames && cl.screenshotAt.empty() && !cl.server)))
+        throw CommandLineError("--screenshot needs --window and --frames N or --screenshot-at (or --server)");
+    if ((!cl.screenshotAt.empty() || cl.screenshotView != "game") && (cl.screenshot.empty() || cl.server))
+        throw CommandLineError(std::string(cl.screenshotAt.empty() ? "--screenshot-view" : "--screenshot-at") +
+                               " needs --window and --screenshot FILE, without --server");
+    if (cl.screenshotView == "close" && cl.screenshotAt.empty())
+        throw CommandLineError("--screenshot-view close needs --screenshot-at MOMENT");
     if ((cl.mode == "realtime" || cl.mode == "substitute" || cl.mode == "friend") && (cl.server || cl.frames))
         throw CommandLineError("--mode " + cl.mode + " starts its own battle server and plays to the game end (no --server or --frames)");
     if ((cl.window || cl.speed != 1.0f) && !cl.server &&

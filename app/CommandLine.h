@@ -30,6 +30,12 @@ struct CommandLine {
     // --auto: in the window the auto-player keeps the user's controls (the headless run always has it).
     bool autoPlay = false;
     std::string screenshot;
+    // --screenshot-at MOMENT: the picture at the first moment of the play of that name (release,
+    // contact or catch, app::WindowMoment) at or after --frames N; empty: at N.
+    std::string screenshotAt;
+    // --screenshot-view VIEW: the camera of the picture, "game" (the default), "wide" (the field and
+    // the stands) or "close" (in front of the moment's player, with --screenshot-at).
+    std::string screenshotView = "game";
     // --export-images DIR: write the sample team's pictures as PNG files into DIR and exit.
     std::string exportImages;
     float speed = 1.0f;

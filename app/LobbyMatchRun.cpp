@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/PackContents.h"
 #include "app/RealtimeMatch.h"
 #include "app/ScreenGroups.h"
 #include "app/ScreenTaps.h"
@@ -192,7 +193,11 @@ bool RunLobbyRealtimeMatch(ClientSession& session, const RunUntil& runUntil) {
         const bool loading = ui->LOADING_GROUP() && ui->LOADING_GROUP()->IsActive();
         return ui->FindUIGroup(G::eTG_REVIEW_POPUP) || (++frames > 3 && !loading && usable(G::eTG_MAIN));
     };
-    return runUntil(settled, "the sign-in on the game channel failed", "no lobby after the sign-in");
+    if (!runUntil(settled, "the sign-in on the game channel failed", "no lobby after the sign-in")) return false;
+    // The package bar the match's end filled (the reward package of the lobby guide's first match,
+    // the win-ball box's count), and the guide's step the server moved on, as the client holds them.
+    out << "lobby: the lobby guide at step " << int{account.m_TutorialStep} << "; " << PackageBarText() << "\n";
+    return true;
 }
 
 bool RunReviewPopup(std::ostream& out, const RunUntil& runUntil) {

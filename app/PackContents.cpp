@@ -3,7 +3,10 @@
 #include "data/ItemManager.h"
 #include "engine/text/Format.h"
 #include "foundation/R27_GLOBAL.h"
+#include "tables/NMPackageOpenTBL.h"
 #include "tables/NMPlayerBaseTBL.h"
+#include "tables/NMStringTBL.h"
+#include "tables/SIItemTBL.h"
 #include "tables/TBLManager.h"
 
 namespace ballpark::app {
@@ -31,6 +34,28 @@ std::string PackContents() {
         }
     }
     return text.empty() ? "nothing" : text;
+}
+
+std::string PackageBarText() {
+    const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    if (!items) return "no item manager";
+    std::string slots;
+    for (std::int32_t i = 0; i < ItemManager::kRewardSlotCount; ++i) {
+        const PACKAGE_SLOT_ITEM* slot = items->GetPackgeSlotInfo(i);
+        if (!slot || slot->m_ItemID == 0) continue;
+        const SI_ITEM* row = SIItemTBL::GetItem(slot->m_ItemID);
+        slots += (slots.empty() ? " " : ", ") + std::to_string(i + 1) + " " +
+                 (row ? NMStringTBL::GetString(row->m_NameStrID) : "package " + std::to_string(slot->m_ItemID)) + " (" +
+                 Enum<PACKAGE_SLOT_STATE>::ToString(slot->m_State) + ")";
+    }
+    std::string text = "reward slots:" + (slots.empty() ? std::string(" empty") : slots);
+    if (const PACKAGE_SLOT_ITEM* freeBox = items->GetPackgeSlotInfo(ItemManager::kFreeSlotIndex))
+        text += "; free box " + Enum<PACKAGE_SLOT_STATE>::ToString(freeBox->m_State);
+    if (const PACKAGE_SLOT_ITEM* win = items->GetPackgeSlotInfo(ItemManager::kWinBallSlotIndex)) {
+        const NM_PACKAGE_OPEN_DATA* goal = NMPackageOpenTBL::FindData(PACKAGE_SLOT_TYPE::E_WINBALL, 1);
+        text += "; win-ball box " + std::to_string(win->m_Count) + "/" + (goal ? std::to_string(goal->m_ConditionValue) : "?");
+    }
+    return text;
 }
 
 }  // namespace ballpark::app

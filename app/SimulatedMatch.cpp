@@ -184,10 +184,11 @@ bool SimulatedMatch::Prepare(QRB_9Zavedud& host, std::string& why) {
     return true;
 }
 
-bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType) {
+bool SimulatedMatch::Start(QRB_9Zavedud& host, uint8_t innings, std::string& why, TPMATCHPLAYER_TYPE eType,
+                           uint32_t homeTeamID) {
     if (!Prepare(host, why)) return false;
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, kAITeamID);
+    MATCH_PARAM request = LocalMatchRequest(eType, innings, kAITeamKey, homeTeamID);
     request.matchLv = eType == TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY ? kAIMatchLevel : kMatchLevel;
     if (m_bSignedInTeam) {
         const TAccountManager* account = TINFO::ACCOUNT();

@@ -76,8 +76,10 @@ public:
 
     // The user and the match, built on the host in play; false with the reason when either cannot be.
     // The mode is the simulated match's unless eType names another action-play mode (the AI match).
+    // The home side fields the AI team's cards, or those of the team homeTeamID names (the user's
+    // own sample team, kUserTeamID, gives both sides the same cards).
     bool Start(QRB_9Zavedud& host, uint8_t innings, std::string& why,
-               TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY);
+               TPMATCHPLAYER_TYPE eType = TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY, uint32_t homeTeamID = kAITeamID);
     // What a match needs before it is built, when another screen builds it (the developer
     // launcher): the user signed in, the built-in stadium and the players' bodies. False with the
     // reason when the client lacks them.

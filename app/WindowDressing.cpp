@@ -10,12 +10,15 @@
 #include "app/FieldPictures.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ImageConversion.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PrimitiveMesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SunLight.h"
 #include "engine/resources/Resources.h"
 #include "foundation/LOG_MANAGER.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +37,7 @@
 #include "match/players/MOTION_CONVERT.h"
 #include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/PlayerMotionSet.h"
+#include "presentation/animation/Umpire.h"
 #include "presentation/animation/UmpireManager.h"
 #include "tables/SIAnimationNameTBL.h"
 
@@ -114,6 +118,36 @@ std::vector<Vector2> Diamond(float grow) {
     return {{0.0f, -grow}, {-half - grow, half}, {0.0f, 2.0f * half + grow}, {half + grow, half}};
 }
 
+// How far above the ground a shadow lies: over the field's layers, the plate and the chalk.
+constexpr float kShadowLift = 0.04f;
+
+// A square of side 1 on the plane y = 0 facing up, its picture over it.
+std::shared_ptr<Mesh> ShadowBlob() {
+    auto mesh = std::make_shared<Mesh>("Shadow");
+    mesh->vertices({{-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}, {-0.5f, 0.0f, 0.5f}});
+    mesh->normals({Vector3::up(), Vector3::up(), Vector3::up(), Vector3::up()});
+    mesh->uv({{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}});
+    mesh->triangles({0, 2, 1, 0, 3, 2});
+    return mesh;
+}
+
+// A black disc, opaque at its heart and fading out to nothing at its rim.
+std::shared_ptr<Texture> ShadowPicture() {
+    constexpr int side = 32;
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(side) * side * 4, 0);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / side * 2.0f - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / side * 2.0f - 1.0f;
+            const float t = std::clamp((std::sqrt(dx * dx + dy * dy) - 0.3f) / 0.7f, 0.0f, 1.0f);
+            rgba[(static_cast<std::size_t>(y) * side + x) * 4 + 3] =
+                static_cast<std::uint8_t>(std::lround(255.0f * (1.0f - t * t * (3.0f - 2.0f * t))));
+        }
+    auto picture = Texture2D::FromPng("Shadow", ImageConversion::EncodeToPNG(side, side, rgba));
+    picture->wrapMode(TextureWrapMode::Clamp);
+    return picture;
+}
+
 }  // namespace
 
 void WindowDressing::Build(GameObject* stadium) {
@@ -189,13 +223,55 @@ std::shared_ptr<Texture> WindowDressing::SkyPicture() { return FieldPicture(Fiel
 void WindowDressing::Update(const TBAEPlayInfo* play, const UmpireCrew* umpires) {
     DressBodies(play);
     DressUmpires(umpires);
+    ShowShadows();
     DressBalls();
     MoveTrail(play);
 }
 
+void WindowDressing::CastShadow(GameObject* body) {
+    Transform* hips = PlayerBones::Find(body, PlayerBones::eHips);
+    if (!hips || !m_Field) return;
+    auto found = std::find_if(m_Shadows.begin(), m_Shadows.end(), [body](const Shadow& s) { return s.body.get() == body; });
+    if (found == m_Shadows.end() || !found->blob) {
+        if (!m_ShadowMesh) {
+            m_ShadowMesh = ShadowBlob();
+            m_ShadowMaterial = Flat(Color(0.0f, 0.0f, 0.0f, kShadowAlpha));
+            m_ShadowMaterial->mainTexture(ShadowPicture());
+        }
+        GameObject* blob = GameObject::Create("Shadow", m_Field->transform());
+        blob->layer(engine::SceneDrawer::kUnpickedLayer);
+        blob->AddComponent<MeshFilter>()->sharedMesh(m_ShadowMesh);
+        blob->AddComponent<Renderer>()->sharedMaterial(m_ShadowMaterial);
+        if (found == m_Shadows.end()) found = m_Shadows.insert(m_Shadows.end(), Shadow{Ref<GameObject>(body), Ref<GameObject>(), false});
+        found->blob = blob;
+    }
+    found->cast = true;
+    const Vector3 at = hips->position();
+    RaycastHit hit;
+    const float ground = Physics::Raycast(at, Vector3::down(), 5.0f, Physics::AllLayers, hit) ? hit.point.y : 0.0f;
+    // The hips' shadow falls `reach` from the point under them; the feet's at that point, the head's
+    // about twice as far.
+    const Vector3 reach = SunLight::Scene().ShadowOffset(std::max(at.y - ground, 0.0f));
+    Transform* t = found->blob->transform();
+    t->position(Vector3(at.x, ground + kShadowLift, at.z) + reach);
+    t->rotation(reach.sqrMagnitude() > 1e-6f ? Quaternion::LookRotation(reach) : Quaternion::identity());
+    t->localScale({kShadowWidth, 1.0f, kShadowWidth + 2.0f * reach.magnitude()});
+}
+
+void WindowDressing::ShowShadows() {
+    std::erase_if(m_Shadows, [](const Shadow& s) {
+        if (!s.body && s.blob) GameObject::Destroy(s.blob.get());
+        return !s.body || !s.blob;
+    });
+    for (Shadow& s : m_Shadows) {
+        s.blob->SetActive(s.cast && s.body->activeInHierarchy());
+        s.cast = false;
+    }
+}
+
 GameObject* WindowDressing::FIGURE(const TBAEPlayer* player) const {
     for (const Figure& f : m_Figures)
-        if (f.player == player) return f.object.get();
+        if (f.player == player) return f.model ? f.model.get() : f.object.get();
     return nullptr;
 }
 
@@ -300,9 +376,10 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
             if (found == m_Figures.end() || !found->object || (model && found->own)) {
                 // A rendered body's model carries the skeleton; a headless one gets an object of its
                 // own, placed where the body is each step.
-                Figure f{player, Ref<GameObject>(), model == nullptr, false, PLAYER_MOTION_TYPE::ePMT_NONE, 0.0f};
+                Figure f{player, Ref<GameObject>(), model == nullptr, false, PLAYER_MOTION_TYPE::ePMT_NONE, 0.0f, Ref<GameObject>()};
                 if (model) {
                     f.object = MakeFigure(model, WindowOutfit::Of(*player, *play, team))->gameObject();
+                    f.model = model;
                     HoldInHands(model);
                 } else {
                     GameObject* own =
@@ -327,6 +404,7 @@ void WindowDressing::DressBodies(const TBAEPlayInfo* play) {
                 figure->transform()->rotation(player->GetRotation());
             }
             PoseBody(*found, bodyObject);
+            CastShadow(found->own ? figure : model);
         }
     }
     // The figures of players off the field this step are hidden.
@@ -344,7 +422,18 @@ void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
     const int32_t motionID = player->GetMotionData(motion);
     const PlayerCard* card = player->PLAYER_CARD();
     const bool left = motionID / 100000 == 1 || (motionID / 100000 != 2 && card && card->IS_LEFT_DEFENDER());
-    const std::string name(Enum<PLAYER_MOTION_TYPE>::GetName(motion));
+    // The clip the motion plays (a pitcher's by his arm angle), by its name in the animation table;
+    // the motion type's name where the table has no row.
+    const int32_t clipID = player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_PITCHER ? MOTION_CONVERT::HandClip(*player, motionID)
+                                                                               : motionID;
+    const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable();
+    const SIAnimationNameData* row = nullptr;
+    const bool known = animations && animations->FindFromAnimIDTBL(clipID, row) && row;
+    std::string name = known && !row->AnimName.empty() ? row->AnimName : std::string(Enum<PLAYER_MOTION_TYPE>::GetName(motion));
+    // The binary table carries no clip names: a pitcher's side-arm or under-arm clip is told by its
+    // id, and his motion's name takes the form's mark.
+    if (clipID != motionID && name.rfind("ePMT_P_", 0) == 0)
+        name = (clipID >= 2000008 ? "P_RU_" : "P_RS_") + name.substr(7);
     if (!figure.own) {
         PlayerBones::Pose(*m_Motions, body->OBJECT(), name, left);
         return;
@@ -354,11 +443,7 @@ void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
         figure.motion = motion;
         figure.motionStart = Time::time();
     }
-    const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable();
-    const SIAnimationNameData* row = nullptr;
-    const float length = animations && animations->FindFromAnimIDTBL(motionID, row) && row && row->Length > 0.0f
-                             ? row->Length
-                             : 1.0f;
+    const float length = known && row->Length > 0.0f ? row->Length : 1.0f;
     PlayerBones::Apply(figure.object.get(), PlayerBones::Sample(*m_Motions, name, (Time::time() - figure.motionStart) / length, left));
 }
 
@@ -373,7 +458,20 @@ void WindowDressing::DressUmpires(const UmpireCrew* umpires) {
         // An umpire who wears his dress stands in it; one without gets the stand-in figure.
         if (!WearsParts(body) && !body->transform()->FindDescendant(kFigureName))
             MakeFigure(body, WindowOutfit::Plain(kUmpireShirt, kUmpireCap));
-        PlayerBones::Apply(body, PlayerBones::Sample("", 0.0f, false));
+        // The umpire plays his last motion's clip, timed from when it began.
+        if (!m_Motions) m_Motions = PlayerMotionSet::Shipped();
+        UmpireCall& call = m_UmpireCalls[static_cast<std::size_t>(type) % m_UmpireCalls.size()];
+        if (umpire->LastMotion() != call.motion) {
+            call.motion = umpire->LastMotion();
+            call.start = Time::time();
+        }
+        const SIAnimationNameTBL* animations = MOTION_CONVERT::AnimationTable();
+        const SIAnimationNameData* row = nullptr;
+        const bool known = animations && animations->FindFromAnimIDTBL(call.motion, row) && row;
+        const float length = known && row->Length > 0.0f ? row->Length : 1.0f;
+        PlayerBones::Apply(body, PlayerBones::Sample(*m_Motions, Umpire::MotionName(call.motion),
+                                                     (Time::time() - call.start) / length, false));
+        if (body->activeInHierarchy()) CastShadow(body);
     }
 }
 

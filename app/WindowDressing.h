@@ -21,11 +21,17 @@
 //   and poses by his last motion, timed from the step it began over the motion's table length;
 // - every umpire with a body (the crew's plate and base umpires): the same figure standing, in
 //   kUmpireShirt with a kUmpireCap cap, under his body, which the crew places and shows;
+// - under every player and umpire on the field a soft shadow: a dark blob on the ground (the collider
+//   met straight down from his hips, the mound's top or the field), fading out to its rim, centred
+//   on his hips' shadow from the scene's sun (engine/render/SunLight.h) and stretched along it from
+//   his feet to his head's, translucent (kShadowAlpha at its heart) and on the layer the object-id
+//   pass leaves out;
 // - every ball: a white sphere of the ball's size, and behind the ball in flight a short trail of thin
 //   segments over its last positions (on the layer the object-id pass leaves out).
 // SkyPicture is the sky's panorama for the window's drawer (engine::SceneDrawer::sky).
 // Build makes the field and dresses the stadium once; Update, after each match step, dresses the
 // bodies and balls that are new and moves the trail. Main thread only.
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -37,6 +43,11 @@
 #include "app/WindowOutfit.h"
 #include "foundation/Engine.h"
 #include "match/physics/PLAYER_MOTION_TYPE.h"
+
+namespace engine {
+class Material;
+class Mesh;
+}  // namespace engine
 
 namespace ballpark {
 class TBAEObject;
@@ -60,6 +71,8 @@ public:
     static constexpr Color kUmpireCap{0.05f, 0.05f, 0.06f, 1.0f};
     static constexpr float kBallRadius = 0.0366f;
     static constexpr int kTrailSegments = 8;
+    static constexpr float kShadowAlpha = 0.55f;
+    static constexpr float kShadowWidth = 0.7f;  // metres across the body's shadow
 
     // The field, and the look of the stadium under `stadium` (none: only the field).
     void Build(GameObject* stadium);
@@ -76,8 +89,9 @@ public:
 
     GameObject* FIELD() const { return m_Field.get(); }
     GameObject* PLATE() const { return m_Plate.get(); }
-    // The object the player's figure stands under (his own figure object for a headless body, the
-    // root bone under a rendered body's model), or none while he has none.
+    // The object the player's figure is drawn under (his own figure object for a headless body, a
+    // rendered body's model, which holds its skeleton and the parts it wears), or none while he has
+    // none.
     GameObject* FIGURE(const TBAEPlayer* player) const;
 
 private:
@@ -88,16 +102,35 @@ private:
         bool seen;  // on the field this step
         PLAYER_MOTION_TYPE motion;  // a headless body's motion and the time it began
         float motionStart;
+        Ref<GameObject> model;  // a rendered body's model, whose skeleton the object roots
     };
     void PoseBody(Figure& figure, TBAEObject* body);
     void DressBodies(const TBAEPlayInfo* play);
-    static void DressUmpires(const UmpireCrew* umpires);
+    void DressUmpires(const UmpireCrew* umpires);
+    // The shadow of the body (a model with the skeleton) placed under it this step.
+    void CastShadow(GameObject* body);
+    // Shows the shadows cast this step and hides the others.
+    void ShowShadows();
     void DressBalls();
     void MoveTrail(const TBAEPlayInfo* play);
 
     Ref<GameObject> m_Field;
     Ref<GameObject> m_Plate;
     std::vector<Figure> m_Figures;
+    struct Shadow {
+        Ref<GameObject> body;
+        Ref<GameObject> blob;
+        bool cast;  // placed this step
+    };
+    std::vector<Shadow> m_Shadows;
+    std::shared_ptr<Mesh> m_ShadowMesh;
+    std::shared_ptr<Material> m_ShadowMaterial;
+    // Each umpire's last call and the time it began.
+    struct UmpireCall {
+        int32_t motion = 0;
+        float start = 0.0f;
+    };
+    std::array<UmpireCall, 4> m_UmpireCalls{};
     // The players' motion clips, looked up once for every body and frame.
     std::shared_ptr<const PlayerMotionSet> m_Motions;
     std::vector<Ref<GameObject>> m_Trail;

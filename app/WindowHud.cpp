@@ -8,6 +8,7 @@
 #include "presentation/stadium/TPU_EScoreBoard.h"
 #include "ui/framework/TPUIManager.h"
 #include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
+#include "ui/ingame/TPUIGroup_QRB9RTPlayInGame.h"
 
 namespace ballpark::app {
 
@@ -51,6 +52,23 @@ engine::Text* Cell(Transform* parent, const std::string& name, float left, float
 }
 
 std::string TextOf(const engine::Text* text) { return text ? text->text() : std::string(); }
+
+// The player card of the in-game screen that `ui` shows (the real-time match's while it is the
+// current screen, else the AI match's), with the screen's root; none without either.
+TPU_IGPlayerInfo* PlayerCard(TPUIManager* ui, Transform*& root) {
+    root = nullptr;
+    if (!ui) return nullptr;
+    if (ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME)
+        if (auto* online = dynamic_cast<TPUIGroup_QRB9RTPlayInGame*>(ui->FindUIGroup(TPUI_GROUP::eTG_QRB9_RTPLAY_INGAME))) {
+            root = online->ROOT();
+            return &online->PLAYER_INFO();
+        }
+    if (auto* local = dynamic_cast<TPUIGroup_QRB9AIInGame*>(ui->FindUIGroup(TPUI_GROUP::eTG_QRB9AI_INGAME))) {
+        root = local->ROOT();
+        return &local->PLAYER_INFO();
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -113,8 +131,8 @@ void WindowHud::CopyBoard(const TPU_EScoreBoard& board) {
 }
 
 void WindowHud::TimeCard(TPUIManager* ui, float seconds) {
-    auto* screen = dynamic_cast<TPUIGroup_QRB9AIInGame*>(ui ? ui->FindUIGroup(TPUI_GROUP::eTG_QRB9AI_INGAME) : nullptr);
-    Transform* root = screen ? screen->ROOT() : nullptr;
+    Transform* root = nullptr;
+    TPU_IGPlayerInfo* info = PlayerCard(ui, root);
     Transform* card = root ? root->Find("PlayerInfo") : nullptr;
     if (!card || !card->gameObject()->activeInHierarchy()) {
         m_fCardShown = 0.0f;
@@ -123,7 +141,7 @@ void WindowHud::TimeCard(TPUIManager* ui, float seconds) {
     }
     m_fCardShown += seconds;
     if (m_bCardFading || m_fCardShown < kCardSeconds) return;
-    screen->PLAYER_INFO().DelayActive(false);
+    info->DelayActive(false);
     m_bCardFading = true;
 }
 

@@ -41,8 +41,8 @@ public:
 
     void Build();
     // One match step of `seconds`: the team names from the play state and the texts from the stadium's
-    // board (either none before the match has it), and the in-game screen's card timed (on `ui`'s AI
-    // match screen).
+    // board (either none before the match has it), and the in-game screen's card timed (on the AI
+    // match's screen of `ui`, or the real-time match's while that one shows).
     void Step(const TBAEPlayInfo* play, const TPU_EScoreBoard* board, TPUIManager* ui, float seconds);
 
     // What shows, for the run's report and the tests: a team's R, H or E ('R', 'H', 'E'; 0 away, 1

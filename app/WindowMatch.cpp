@@ -13,6 +13,7 @@
 #include "app/WindowPhoto.h"
 #include "app/WindowInput.h"
 #include "app/WindowOverlay.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/render/Screen.h"
@@ -20,10 +21,20 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "foundation/TINFO.h"
+#include "foundation/R27_GLOBAL.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
 #include "presentation/EScoreBoard.h"
+#include "presentation/animation/PlayerBones.h"
 #include "presentation/camera/CameraManager.h"
+#include "presentation/camera/GameCameraManager.h"
+#include "presentation/stadium/CrowdGroupManager.h"
+#include "tables/SICameraDataTBL.h"
+#include "tables/TBLManager.h"
 #include "ui/custom/CustomizeSystem.h"
 
 namespace ballpark::app {
@@ -47,6 +58,59 @@ engine::Camera* WindowMatch::CAMERA() const {
     CameraManager* cameras = m_Session.host.cameraManager;
     GameObject* camera = cameras ? cameras->GAME_CAMERA() : nullptr;
     return camera ? camera->GetComponent<engine::Camera>() : nullptr;
+}
+
+engine::Camera* WindowMatch::VIEW() const { return m_ViewEye ? m_ViewEye->GetComponent<engine::Camera>() : CAMERA(); }
+
+engine::Camera* WindowMatch::ViewCamera(const char* name) {
+    if (!m_ViewEye) {
+        m_ViewEye = GameObject::Create(name);
+        m_ViewEye->AddComponent<engine::Camera>();
+    }
+    return m_ViewEye->GetComponent<engine::Camera>();
+}
+
+// The wide view stands where the camera table's wide opening shot does (its first row); the crowd
+// is culled for it from the next step on.
+void WindowMatch::BuildWideView() {
+    TBLManager* tables = R27_GLOBAL::TBL_MANAGER();
+    const auto* shots = tables ? tables->GetTable<SICameraDataTBL>(TBL::eTBL_SICAMERA_TBL) : nullptr;
+    SICameraGroup* group = nullptr;
+    const SICameraData* shot = shots && shots->FindFromTBL(E_CAMERA_TYPE::eCT_INTRO_2, group) && group ? group->GetCamera(0) : nullptr;
+    if (!shot) throw std::runtime_error("the camera table has no wide shot (camera type eCT_INTRO_2)");
+    GameCameraManager::UpdateCameraData(ViewCamera("WideViewCamera"), *shot);
+    m_bWide = true;
+}
+
+bool WindowMatch::AimCloseView(WindowMoment::Kind moment, std::string& why) {
+    // Metres in front of the player's chest, over it, and the lens.
+    constexpr float kDistance = 3.5f;
+    constexpr float kRise = 0.3f;
+    constexpr float kBodyChest = 1.2f;  // the chest over the skeleton's root
+    constexpr float kFieldOfView = 40.0f;
+    TMatchPlayQRB9AIPlay* mode = SIM().MODE();
+    const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+    BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play);
+    const TBAEPlayer* player = nullptr;
+    if (play && moment == WindowMoment::eRelease) player = play->DEFENSE_TEAM()->CURR_PITCHER();
+    if (play && moment == WindowMoment::eContact) player = play->ATTACK_TEAM()->CURR_BATTER();
+    if (balls && moment == WindowMoment::eCatch && balls->ATTACH_BALL())
+        player = dynamic_cast<const TBAEPlayer*>(balls->ATTACH_BALL()->AttachedPlayer());
+    GameObject* figure = m_Dressing.FIGURE(player);
+    auto* ball = balls ? dynamic_cast<engine::Component*>(balls->GetBallObject()) : nullptr;
+    if (!figure || !ball) {
+        why = std::string("the ") + WindowMoment::Name(moment) + " has no player or ball on the field to look at";
+        return false;
+    }
+    Transform* root = PlayerBones::Find(figure, PlayerBones::eRoot);
+    const Vector3 chest = (root ? root->position() : figure->transform()->position()) + Vector3(0.0f, kBodyChest, 0.0f);
+    engine::Camera* camera = ViewCamera("CloseViewCamera");
+    Transform* eye = camera->transform();
+    eye->position(chest + figure->transform()->forward() * kDistance + Vector3(0.0f, kRise, 0.0f));
+    eye->rotation(engine::Quaternion::LookRotation(ball->transform()->position() - eye->position()));
+    camera->fieldOfView(kFieldOfView);
+    camera->nearClipPlane(0.1f);
+    return true;
 }
 
 bool WindowMatch::Open(const Options& options, std::string& why) {
@@ -92,6 +156,7 @@ bool WindowMatch::Start() {
         m_Overlay->Build();
     }
     m_Dressing.Build(SIM().STADIUM());
+    if (m_Options.view == Options::View::eWide) BuildWideView();
     m_Hud = std::make_unique<WindowHud>();
     m_Hud->Build();
     if (m_Drawer) m_Drawer->sky(WindowDressing::SkyPicture());
@@ -103,6 +168,7 @@ bool WindowMatch::Start() {
         m_Dressing.Update(play, mode ? mode->UP_MANAGER() : nullptr);
         const EScoreBoard* board = TINFO::ESCORE();
         m_Hud->Step(play, board ? board->BOARD() : nullptr, TINFO::UI_MANAGER(), static_cast<float>(StepSeconds()));
+        if (CrowdGroupManager* crowd = TINFO::CROWD_MANAGER(); crowd && m_bWide) crowd->CULL_CAMERA(m_ViewEye);
     };
     SIM().OnStep([dress](uint64_t) { dress(); });
     dress();
@@ -115,9 +181,24 @@ bool WindowMatch::Step() { return m_Job->Step(); }
 
 uint64_t WindowMatch::STEPS() const { return SIM().STEPS(); }
 
+bool WindowMatch::PlayToPicture(int64_t steps, std::optional<WindowMoment::Kind> moment, std::string& why) {
+    std::optional<WindowMoment> watch;
+    if (moment) watch.emplace(*moment);
+    const uint64_t limit = steps > 0 ? static_cast<uint64_t>(steps) : 0;
+    bool more = true, now = false;
+    while (more && (STEPS() < limit || (watch && !now))) {
+        more = Step();
+        const TBAEPlayInfo* play = SIM().MODE() ? SIM().MODE()->TPLAY_INFO() : nullptr;
+        now = watch && watch->Step(SIM().MATCH(), TBAEPlayInfo::MATCH_BALLS(play));
+    }
+    if (!watch || now) return true;
+    why = std::string("no ") + WindowMoment::Name(*moment) + " at or after step " + std::to_string(limit) + " before the match ended";
+    return false;
+}
+
 void WindowMatch::Draw() {
     if (m_Overlay) m_Overlay->Update(SIM());
-    engine::Camera* camera = CAMERA();
+    engine::Camera* camera = VIEW();
     if (!camera) throw std::runtime_error("the scene has no game camera to draw through");
     m_Drawer->Draw(*camera, m_Options.width, m_Options.height);
     m_Drawer->ShowInWindow(m_Window->width(), m_Window->height());
@@ -125,7 +206,7 @@ void WindowMatch::Draw() {
 }
 
 void WindowMatch::DrawIds() {
-    engine::Camera* camera = CAMERA();
+    engine::Camera* camera = VIEW();
     if (!camera) throw std::runtime_error("the scene has no game camera to draw through");
     m_Drawer->DrawIds(*camera, m_Options.width, m_Options.height);
 }
@@ -199,14 +280,23 @@ int WindowMatch::Run(ClientSession& session, uint32_t seed, TPMATCHPLAYER_TYPE e
     try {
         if (!match.Start()) return 1;
         if (!options.screenshot.empty()) {
-            bool more = true;
-            while (more && match.STEPS() < static_cast<uint64_t>(options.steps)) more = match.Step();
+            const bool close = options.view == Options::View::eClose;
+            if (!match.PlayToPicture(options.steps, options.moment, why) ||
+                (close && (!options.moment || !match.AimCloseView(*options.moment, why)))) {
+                out << "window: " << (why.empty() ? "the close view needs a moment" : why) << "\n";
+                return 1;
+            }
             match.Draw();
             if (!match.WritePicture(options.screenshot, why)) {
                 out << "window: " << why << "\n";
                 return 1;
             }
-            out << "window: step " << match.STEPS() << " written to " << options.screenshot << "\n";
+            out << "window: step " << match.STEPS()
+                << (options.moment ? std::string(" (") + WindowMoment::Name(*options.moment) + ")" : std::string())
+                << (options.view == Options::View::eWide    ? " through the wide view"
+                    : options.view == Options::View::eClose ? " through the close view"
+                                                            : "")
+                << " written to " << options.screenshot << "\n";
             return 0;
         }
         return match.PlayLive(options);

@@ -10,8 +10,13 @@
 // from stepping: each frame draws once. Once a second the frame rate goes to the report as a
 // `window:` line and to the title. It ends when the match ends, the window is closed or, with
 // `steps`, after that many steps. With a screenshot file it plays `steps` main-loop steps as fast as
-// it can, draws that frame, writes it as a PNG and ends. The looks are brought up to date after every
-// step, so one seed gives one picture.
+// it can (and, with a moment of the play, WindowMoment, on to the first step at or after them where it
+// happens), draws that frame, writes it as a PNG and ends. The looks are brought up to date after
+// every step, so one seed gives one picture. The picture is taken through the game camera, the wide
+// view (the camera table's wide shot of the match's opening from high behind home plate, which
+// frames the field and the stands; the crowd is culled for it) or, at a moment, the close view (a
+// camera a few metres in front of the moment's player, the pitcher, the batter or the catching
+// fielder, at his chest's height, looking at the ball).
 //
 // Without the auto-player the user holds the controls: the window's mouse and touches reach the
 // in-game screen's touch sticks and buttons, and keys press the buttons the screen shows
@@ -23,16 +28,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/WindowDressing.h"
+#include "app/WindowMoment.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/TPMATCHPLAYER_TYPE.h"
 
 namespace engine {
 class Camera;
+class GameObject;
 class SceneDrawer;
 class Window;
 }  // namespace engine
@@ -55,6 +63,11 @@ public:
         float speed = 1.0f;
         std::string screenshot;  // empty: play in real time
         int64_t steps = 0;       // with a screenshot: the match steps played before it
+        // With a screenshot: the moment of the play it waits for at or after `steps` (none: `steps`).
+        std::optional<WindowMoment::Kind> moment;
+        // The camera the picture is taken through (the close view needs a moment).
+        enum class View { eGame, eWide, eClose };
+        View view = View::eGame;
         // The auto-player at the user's controls; without it the user bats and pitches with the
         // in-game screen's touch sticks (WindowInput), the mouse and the keys.
         bool autoPlay = true;
@@ -80,7 +93,11 @@ public:
     bool Step();
     // The match's main-loop steps so far.
     uint64_t STEPS() const;
-    // The frame through the game camera into the renderer's picture, shown in the window.
+    // Plays `steps` steps and, with a moment, on to the first step at or after them where it happens;
+    // false with the reason when the match ends before that moment.
+    bool PlayToPicture(int64_t steps, std::optional<WindowMoment::Kind> moment, std::string& why);
+    // The frame through the picture's camera (the game camera or the wide view) into the renderer's
+    // picture, shown in the window.
     void Draw();
     void DrawIds();
     // The last picture as a PNG file; false with the reason.
@@ -104,6 +121,12 @@ public:
 
     engine::SceneDrawer& DRAWER() const { return *m_Drawer; }
     engine::Camera* CAMERA() const;
+    // The camera the frames are drawn through: the wide or close view's once it is made, else the
+    // game camera.
+    engine::Camera* VIEW() const;
+    // The close view of a moment as the match stands (the player of the moment in front of it);
+    // false with the reason when the moment has no such player or ball on the field.
+    bool AimCloseView(WindowMoment::Kind moment, std::string& why);
     SimulatedMatch& SIM() const;
     MatchJob& JOB() const { return *m_Job; }
     const WindowDressing& DRESSING() const { return m_Dressing; }
@@ -128,6 +151,11 @@ private:
     void GivePhotoRenderer();
     std::function<void(WindowMatch&)> m_OnFrame;
     Options m_Options;
+    // The wide or close view's camera; the crowd is culled for the wide one.
+    engine::GameObject* m_ViewEye = nullptr;
+    bool m_bWide = false;
+    engine::Camera* ViewCamera(const char* name);
+    void BuildWideView();
 };
 
 }  // namespace ballpark::app

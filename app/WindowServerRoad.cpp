@@ -7,10 +7,13 @@
 #include <optional>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/ClientRun.h"
 #include "app/ServerRun.h"
 #include "app/WindowDressing.h"
+#include "app/WindowHud.h"
 #include "app/WindowPhoto.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
@@ -18,15 +21,20 @@
 #include "engine/render/Window.h"
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
 #include "foundation/TINFO.h"
 #include "match/framework/QRB_9Zavedud.h"
 #include "match/framework/TMatch.h"
 #include "match/framework/TMatchManager.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "presentation/EScoreBoard.h"
 #include "presentation/camera/CameraManager.h"
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/PlayerPhotoOutlet.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/framework/UGUITweener.h"
 #include "ui/shop/TPUIGroup_Shop.h"
 
 namespace ballpark::app {
@@ -37,7 +45,8 @@ constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
 // The screens a picture set holds, by file name: each is taken once its screen has shown for
-// kSettleFrames frames (its fades done), or on the frame before it gives way, if that comes first.
+// kSettleFrames frames (its fades done) and rests (it takes input and no one-shot tween of its own,
+// a page slide, runs), or on the frame before it gives way, if that comes first.
 constexpr int kSettleFrames = 40;
 // An in-game frame is taken once the match has run long enough for its score board to fill.
 constexpr int kInGameFrames = 900;
@@ -69,13 +78,16 @@ bool BuyPopupShown() {
     return shop && shop->BUY_POPUP_ROOT() && shop->BUY_POPUP_ROOT()->gameObject()->activeSelf();
 }
 
-// How much of the last picture shows as flat blocks (SceneDrawer::flatCover), and the largest.
+// How much of the last picture shows as flat blocks (SceneDrawer::flatCover), and the largest; then
+// the texts it shows cut (SceneDrawer::cutTexts), and the first.
 std::string FlatBlocks(const engine::SceneDrawer& drawer) {
     const auto percent = [](float share) { return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%"; };
     const engine::SceneDrawer::FlatCover cover = drawer.flatCover();
     std::string text = ", " + percent(cover.share) + " flat blocks";
     if (!cover.blocks.empty()) text += " (the largest: " + cover.blocks.front().path + ", " + percent(cover.blocks.front().share) + ")";
-    return text;
+    const std::vector<std::string> cut = drawer.cutTexts();
+    if (cut.empty()) return text + ", no text cut";
+    return text + ", " + std::to_string(cut.size()) + (cut.size() == 1 ? " text" : " texts") + " cut (the first: " + cut.front() + ")";
 }
 
 // What the road pictures: one file (the shop's buy popup), or a folder of named screens.
@@ -100,8 +112,9 @@ public:
         m_screen = current;
         m_frames = 0;
     }
-    // After the frame is drawn.
-    void AfterDraw(engine::SceneDrawer& drawer, std::ostream& out, std::string& failure) {
+    // After the frame is drawn; `score` follows the in-game frame's line (the HUD's runs and the
+    // match's).
+    void AfterDraw(engine::SceneDrawer& drawer, std::ostream& out, std::string& failure, const std::string& score) {
         ++m_frames;
         if (!m_buyPopup && BuyPopupShown()) {
             m_buyPopup = true;
@@ -109,16 +122,28 @@ public:
             if (Write(drawer, file, failure)) out << "window: the shop's buy popup written to " << file << FlatBlocks(drawer) << "\n";
         }
         if (!m_folder) return;
-        if (m_frames == kSettleFrames) TakeScreen(drawer, out, failure);
+        if (m_frames >= kSettleFrames && AtRest()) TakeScreen(drawer, out, failure);
         if (!m_inGame && InGame(m_screen) && m_frames == kInGameFrames) {
             m_inGame = true;
             const std::string file = Path(kInGameFile);
-            if (Write(drawer, file, failure)) out << "window: the in-game frame written to " << file << FlatBlocks(drawer) << "\n";
+            if (Write(drawer, file, failure))
+                out << "window: the in-game frame written to " << file << FlatBlocks(drawer) << score << "\n";
         }
     }
 
 private:
     std::string Path(const char* file) const { return (std::filesystem::path(m_target) / file).string(); }
+
+    // The current screen rests: it takes input and none of its one-shot tweens is under way.
+    static bool AtRest() {
+        const TPUIManager* ui = TINFO::UI_MANAGER();
+        const TPUIGroup* screen = ui ? ui->CURR_UI() : nullptr;
+        if (!screen || !screen->ROOT()) return true;
+        if (screen->IsLocked()) return false;
+        for (const UGUITweener* tween : screen->ROOT()->gameObject()->GetComponentsInChildren<UGUITweener>(false))
+            if (tween->enabled() && tween->style == UGUITweener::Style::Once) return false;
+        return true;
+    }
 
     void TakeScreen(engine::SceneDrawer& drawer, std::ostream& out, std::string& failure) {
         for (const Moment& moment : kMoments)
@@ -150,6 +175,31 @@ TMatchPlayQRB9AIPlay* MatchOnTheField() {
     return mode && mode->TPLAY_INFO() ? mode : nullptr;
 }
 
+// The HUD over the match's in-game screen, made when the match takes the field and brought up to
+// date each frame from the play and the stadium's board; none off the field or off its screen.
+void DressHud(std::unique_ptr<WindowHud>& hud, TMatchPlayQRB9AIPlay* mode) {
+    TPUIManager* ui = TINFO::UI_MANAGER();
+    if (!mode || !ui || !InGame(ui->CURR_UI_TYPE())) {
+        hud.reset();
+        return;
+    }
+    if (!hud) {
+        hud = std::make_unique<WindowHud>();
+        hud->Build();
+    }
+    const EScoreBoard* board = TINFO::ESCORE();
+    hud->Step(mode->TPLAY_INFO(), board ? board->BOARD() : nullptr, ui, Time::deltaTime());
+}
+
+// The runs the HUD shows and the match's, away first: ", the HUD's runs 0-2, the match's 0-2"; empty
+// without a HUD or a match.
+std::string ScoreNote(const WindowHud* hud, const TMatchPlayQRB9AIPlay* mode) {
+    const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
+    if (!hud || !play || !play->AWAY_TEAM() || !play->HOME_TEAM()) return "";
+    return ", the HUD's runs " + hud->RECORD(0, 'R') + "-" + hud->RECORD(1, 'R') + ", the match's " +
+           std::to_string(play->AWAY_TEAM()->TOTAL_SCORE()) + "-" + std::to_string(play->HOME_TEAM()->TOTAL_SCORE());
+}
+
 }  // namespace
 
 int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::string& screenshot) {
@@ -165,6 +215,9 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
     // The road's match wears the local window match's looks: the field is built when a match first
     // takes the field, and the players, umpires and ball are dressed after every frame of it.
     std::optional<WindowDressing> dressing;
+    // And its HUD: the line score and the players' lines over the in-game screen while a match is on
+    // the field and its screen shows, gone between the matches.
+    std::unique_ptr<WindowHud> hud;
     // The photo passes of the road (the title's over every card, the team screen's) draw the cards'
     // portraits through the window: the customisation system takes the window's face renderer as
     // soon as it exists, and gives it back when the road ends.
@@ -217,6 +270,7 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
             }
             dressing->Update(mode->TPLAY_INFO(), mode->UP_MANAGER());
         }
+        DressHud(hud, MatchOnTheField());
         CameraManager* cameras = session.host.cameraManager;
         GameObject* go = cameras ? cameras->GAME_CAMERA() : nullptr;
         engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : nullptr;
@@ -231,7 +285,7 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
             failure = e.what();
             return;
         }
-        if (pictures.wanted()) pictures.AfterDraw(drawer, session.out, failure);
+        if (pictures.wanted()) pictures.AfterDraw(drawer, session.out, failure, ScoreNote(hud.get(), MatchOnTheField()));
     };
     const std::function<std::string()> failureText = session.failure;
     session.failed = [&] { return closed || !failure.empty() || (failed && failed()); };

@@ -39,6 +39,16 @@ public:
     // nor in the rotation. Relievers are numbered 3 up in that order; the last of two or more is the
     // closer (10). Empty without the table, a rotation or its first card's row.
     static std::vector<CARD> FromCardTable(const std::vector<uint32_t>& rotation);
+
+    // One row of a card table as the bullpen reads it.
+    struct ROW {
+        uint32_t m_CardID = 0;
+        int32_t m_TeamNo = 0;
+        bool m_bPitcher = false;
+    };
+    // The same choice over rows given in table order (a reader of the card table's text form uses
+    // it); empty without a rotation or a row of its first card.
+    static std::vector<CARD> FromRows(const std::vector<ROW>& rows, const std::vector<uint32_t>& rotation);
 };
 
 }  // namespace ballpark

@@ -4,6 +4,12 @@
 #   through the game camera (the README's picture);
 # - window-batting.png: the user's first batter as the first pitch comes (step 88), and
 #   window-pitching.png: the user's pitcher in the bottom of the first (step 3000);
+# - the first moments of the play (--screenshot-at), each through the close view in front of its
+#   player (--screenshot-view close): window-release.png, the pitcher letting the first pitch go,
+#   window-contact.png, the first swing meeting a pitch, and window-catch.png, the first catch of a
+#   batted or thrown ball;
+# - window-crowd.png: the wide view of the field and the stands with their crowd after 200 steps
+#   (--screenshot-view wide);
 # - the server road's picture set, against the local server double on an account a first headless
 #   run made: title.png, lobby.png, team.png, shop-buy-popup.png, pack-reveal.png, mailbox.png and
 #   in-game.png (the match's frame with its score board).
@@ -26,13 +32,17 @@ run() {
   fi
   grep '^window: .* written to ' "$data/out"
 }
-shoot() {  # STEPS FILE
+shoot() {  # STEPS FILE [OPTION...]
   rm -rf "$data/run"
-  run --window --mode ai --seed 5 --frames "$1" --screenshot "$2"
+  run --window --mode ai --seed 5 --frames "$1" --screenshot "$2" "${@:3}"
 }
 shoot 200 "$out/window.png"
 shoot 88 "$out/window-batting.png"
 shoot 3000 "$out/window-pitching.png"
+for moment in release contact catch; do
+  shoot 0 "$out/window-$moment.png" --screenshot-at "$moment" --screenshot-view close
+done
+shoot 200 "$out/window-crowd.png" --screenshot-view wide
 rm -rf "$data/run"
 # The first run of an account plays the tutorial headless; the window takes the stored account.
 if ! build/app/ballpark --server --data-dir "$data/run" --assets assets >"$data/first" 2>&1; then

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cstddef>
+#include <string>
 
 #include "engine/math/Color.h"
 #include "engine/render/Camera.h"
@@ -34,20 +35,16 @@ void main() {
     vUv = aUv;
     vColor = aColor;
 })";
-const char* const kFragment = R"(#version 330 core
+// After the sun's declarations (SunLight::kGlsl).
+const char* const kFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uImage;
-uniform vec3 uSun;
-uniform float uAmbient;
-uniform float uDiffuse;
 out vec4 fragColor;
 void main() {
-    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    float shade = uAmbient + uDiffuse * max(dot(n, uSun), 0.0);
     vec4 c = vColor * texture(uImage, vUv);
-    fragColor = vec4(c.rgb * shade, c.a);
+    fragColor = vec4(c.rgb * SunShade(vNormal), c.a);
 })";
 
 constexpr GLuint kModelLocation = 3, kColorLocation = 7;
@@ -62,7 +59,7 @@ struct FrameMeshDrawer::GpuMesh : GlMesh {
 };
 
 FrameMeshDrawer::FrameMeshDrawer() {
-    m_program = GlProgram::Link(kVertex, kFragment);
+    m_program = GlProgram::Link(kVertex, (std::string("#version 330 core\n") + SunLight::kGlsl + kFragment).c_str());
     glGenBuffers(1, &m_instances);
     // Materials without a texture sample white: their colour alone.
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -102,7 +99,7 @@ const FrameMeshDrawer::GpuMesh& FrameMeshDrawer::Upload(const std::shared_ptr<Me
 }
 
 void FrameMeshDrawer::Draw(const Camera& camera, const Matrix4x4& viewProjection, TextureCache& textures,
-                           const Light& light) {
+                           const SunLight& light) {
     ++m_frame;
     m_drawCalls = 0;
     m_drawn = 0;
@@ -135,9 +132,7 @@ void FrameMeshDrawer::Draw(const Camera& camera, const Matrix4x4& viewProjection
     float values[16];
     for (int i = 0; i < 16; ++i) values[i] = viewProjection[i];
     glUniformMatrix4fv(glGetUniformLocation(m_program, "uViewProjection"), 1, GL_FALSE, values);
-    glUniform3f(glGetUniformLocation(m_program, "uSun"), light.sun.x, light.sun.y, light.sun.z);
-    glUniform1f(glGetUniformLocation(m_program, "uAmbient"), light.ambient);
-    glUniform1f(glGetUniformLocation(m_program, "uDiffuse"), light.diffuse);
+    light.SetUniforms(m_program);
     glUniform1i(glGetUniformLocation(m_program, "uImage"), 0);
     glActiveTexture(GL_TEXTURE0);
     const GLsizei stride = kInstanceFloats * sizeof(float);

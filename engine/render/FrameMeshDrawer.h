@@ -2,8 +2,9 @@
 // FrameMeshDrawer: the window renderer's part that draws the frame's mesh submissions
 // (Graphics::DrawMesh: a crowd's seats, and anything else drawn with no scene object behind it)
 // with the scene, through the camera the scene is drawn through. A submission is drawn when it names
-// that camera or none; each is lit by the scene's sun in its material's "_Color" (a colour never set
-// draws white) times its material's main texture where it has one, at its position and rotation.
+// that camera or none; each is lit by the scene's sun (engine/render/SunLight.h) in its material's
+// "_Color" (a colour never set draws white) times its material's main texture where it has one, at
+// its position and rotation.
 //
 // Thousands of seats stay cheap: each mesh is uploaded once into a buffer of its own (kept while it is
 // drawn; one no submission used for kIdleFrames pictures is let go), and the submissions of one mesh
@@ -23,6 +24,7 @@
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SunLight.h"
 
 namespace engine {
 
@@ -34,13 +36,6 @@ class FrameMeshDrawer {
 public:
     static constexpr int kIdleFrames = 120;
 
-    // The scene's one light, as the scene's objects are lit.
-    struct Light {
-        Vector3 sun;  // towards the sun, normalised
-        float ambient = 0.0f;
-        float diffuse = 0.0f;
-    };
-
     FrameMeshDrawer();
     ~FrameMeshDrawer();
     FrameMeshDrawer(const FrameMeshDrawer&) = delete;
@@ -48,7 +43,7 @@ public:
 
     // Draws the current frame's mesh submissions seen by the camera into the bound picture (depth
     // tested against what is drawn there).
-    void Draw(const Camera& camera, const Matrix4x4& viewProjection, TextureCache& textures, const Light& light);
+    void Draw(const Camera& camera, const Matrix4x4& viewProjection, TextureCache& textures, const SunLight& light);
 
     // Of the last Draw: the draw calls made and the submissions drawn.
     int drawCalls() const { return m_drawCalls; }

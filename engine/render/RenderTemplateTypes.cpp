@@ -97,6 +97,11 @@ void RegisterRenderTemplateTypes(const TemplateTypeAdder& add) {
         auto material = std::make_shared<Material>(Shader::Find("Standard"));
         material->name(s.String("material", mesh->name()));
         material->SetColor("_Color", s.ColorValue("color", Color::white()));
+        if (s.Has("texture")) {
+            const std::string texture = s.String("texture");
+            if (!IsSafeRelativePath(texture)) s.Fail("texture", "'" + texture + "' is not a resource path");
+            material->mainTexture(Resources::Load<Texture2D>(texture));
+        }
         auto* skin = go->AddComponent<SkinnedMeshRenderer>();
         skin->bones(bones);
         skin->sharedMaterials({material});

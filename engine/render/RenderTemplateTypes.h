@@ -1,6 +1,6 @@
 #pragma once
 // The render component type that templates name (engine/resources/TemplateAsset.h):
-// "SkinnedMeshRenderer", a mesh moved by bones of the template, in one material's colour:
+// "SkinnedMeshRenderer", a mesh moved by bones of the template, in one material's colour and picture:
 //
 //     { "type": "SkinnedMeshRenderer", "bones": ["Bones/Hips", "Bones/Chest"], "color": "#2040A0",
 //       "material": "PL_Uniform_Top", "mesh": { "name": "PL_Uniform_Top",
@@ -14,7 +14,10 @@
 // bone influences per vertex (indices into "bones", weights within 0..1 summing to 1). The bind
 // poses are the bones' places in the template: bone i's world-to-local matrix times the renderer's
 // local-to-world one. A count that does not fit the vertices, an index outside the vertices or the
-// bones, or a shared mesh that is not shipped is a load error.
+// bones, or a shared mesh that is not shipped is a load error. "texture" names a shipped picture the
+// material shows over the mesh's texture coordinates, times its colour ("Uniform/Textures/60010100");
+// a name that is no safe resource path is a load error, a picture that is not shipped leaves the
+// material in its colour alone.
 #include "engine/ui/UiTemplateTypes.h"
 
 namespace engine {

@@ -21,6 +21,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/SunLight.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
@@ -38,13 +39,10 @@ namespace engine {
 
 namespace {
 
-// Towards the sun: high, from behind home plate and a little to the right.
-const Vector3 kSun = Vector3(0.3f, 1.0f, -0.5f).normalized();
 // The bones one skinned draw takes (the shaders' uSkin array).
 constexpr std::size_t kMaxSkinBones = 32;
-constexpr float kAmbient = 0.55f;
-constexpr float kDiffuse = 0.45f;
 
+// Texture coordinates run from the picture's bottom left (pictures are uploaded rows from the top).
 // A skinned mesh's vertex is moved by up to two bones (uSkin[i]: the bone's local-to-world matrix
 // times its bind pose), then uMvp is the view-projection alone; any other mesh keeps its model matrix.
 #define BALLPARK_SKIN_GLSL \
@@ -70,24 +68,27 @@ const char* const kLitVertex = "#version 330 core\n"
     "    mat4 skin = SkinMatrix();\n"
     "    gl_Position = uMvp * (skin * vec4(aPosition, 1.0));\n"
     "    vNormal = mat3(transpose(inverse(uModel * skin))) * aNormal;\n"
-    "    vUv = aUv * uUvPlacement.zw + uUvPlacement.xy;\n"
+    "    vec2 uv = aUv * uUvPlacement.zw + uUvPlacement.xy;\n"
+    "    vUv = vec2(uv.x, 1.0 - uv.y);\n"
     "}\n";
-// A textured surface takes its picture times its colour; an unlit one is not shaded by the sun.
-const char* const kLitFragment = R"(#version 330 core
+// After the sun's declarations (SunLight::kGlsl). A textured surface takes its picture times its
+// colour; an unlit one is not shaded by the sun. An opaque surface leaves out its picture's
+// see-through texels (round a number's digits or a name's letters), so that they neither show nor
+// hide what lies behind them, whatever is drawn first.
+const char* const kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
-uniform vec3 uSun;
-uniform float uAmbient;
-uniform float uDiffuse;
 uniform int uTextured;
 uniform int uUnlit;
+uniform int uCutout;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec3 n = length(vNormal) > 0.0 ? normalize(vNormal) : vec3(0.0, 1.0, 0.0);
-    float shade = uUnlit != 0 ? 1.0 : uAmbient + uDiffuse * max(dot(n, uSun), 0.0);
-    vec4 surface = uTextured != 0 ? uColor * texture(uTexture, vUv) : uColor;
+    vec4 texel = uTextured != 0 ? texture(uTexture, vUv) : vec4(1.0);
+    if (uCutout != 0 && texel.a < 0.5) discard;
+    float shade = uUnlit != 0 ? 1.0 : SunShade(vNormal);
+    vec4 surface = uColor * texel;
     fragColor = vec4(surface.rgb * shade, surface.a);
 })";
 // The sky: one triangle over the whole picture; each pixel looks up the panorama by the direction
@@ -225,15 +226,13 @@ Color SceneDrawer::SpriteColor(const std::string& name) {
     return Color(low + r, low + g, low + b, 1.0f);
 }
 
-float SceneDrawer::Shade(const Vector3& normal) {
-    return kAmbient + kDiffuse * std::max(Vector3::Dot(normal.normalized(), kSun), 0.0f);
-}
+float SceneDrawer::Shade(const Vector3& normal) { return SunLight::Scene().Shade(normal); }
 
 std::vector<std::string> SceneDrawer::DefaultFonts() { return GlyphAtlas::DefaultFonts(); }
 
 SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     : m_glyphs(std::make_unique<GlyphAtlas>(fonts)), m_textures(std::make_unique<TextureCache>()) {
-    m_litProgram = GlProgram::Link(kLitVertex, kLitFragment);
+    m_litProgram = GlProgram::Link(kLitVertex, (std::string("#version 330 core\n") + SunLight::kGlsl + kLitFragment).c_str());
     m_idProgram = GlProgram::Link(kIdVertex, kIdFragment);
     m_uiProgram = GlProgram::Link(kUiVertex, kUiFragment);
     m_skyProgram = GlProgram::Link(kSkyVertex, kSkyFragment);
@@ -250,12 +249,11 @@ SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
             {glGetUniformLocation(m_idProgram, "uSkinned"), glGetUniformLocation(m_idProgram, "uSkin")}};
     m_lit.textured = glGetUniformLocation(m_litProgram, "uTextured");
     m_lit.unlit = glGetUniformLocation(m_litProgram, "uUnlit");
+    m_lit.cutout = glGetUniformLocation(m_litProgram, "uCutout");
     m_lit.uvPlacement = glGetUniformLocation(m_litProgram, "uUvPlacement");
     m_uiScreen = glGetUniformLocation(m_uiProgram, "uScreen");
     glUseProgram(m_litProgram);
-    glUniform3f(glGetUniformLocation(m_litProgram, "uSun"), kSun.x, kSun.y, kSun.z);
-    glUniform1f(glGetUniformLocation(m_litProgram, "uAmbient"), kAmbient);
-    glUniform1f(glGetUniformLocation(m_litProgram, "uDiffuse"), kDiffuse);
+    SunLight::Scene().SetUniforms(m_litProgram);
     glUniform1i(glGetUniformLocation(m_litProgram, "uTexture"), 0);
     glUseProgram(m_uiProgram);
     glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
@@ -488,6 +486,7 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
         // A mesh with texture coordinates shows its material's main texture, placed by the material.
         const unsigned texture = gpu.hasUv && item.texture ? m_textures->ForSceneTexture(item.texture).id : 0;
         glUniform1i(m_lit.textured, texture != 0 ? 1 : 0);
+        glUniform1i(m_lit.cutout, texture != 0 && static_cast<std::ptrdiff_t>(i) < firstTranslucent ? 1 : 0);
         glUniform1i(m_lit.unlit, item.unlit ? 1 : 0);
         glUniform4f(m_lit.uvPlacement, item.uvPlacement.x, item.uvPlacement.y, item.uvPlacement.z, item.uvPlacement.w);
         if (texture != 0) glBindTexture(GL_TEXTURE_2D, texture);
@@ -498,7 +497,7 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);
     // The frame's mesh submissions (the crowd's seats), with the scene and under the same sun.
-    m_frameMeshes->Draw(camera, viewProjection, *m_textures, {kSun, kAmbient, kDiffuse});
+    m_frameMeshes->Draw(camera, viewProjection, *m_textures, SunLight::Scene());
     m_drawCalls += m_frameMeshes->drawCalls();
     m_drawnObjects = static_cast<int>(items.size());
     // Meshes no object drew this frame (a trail rebuilt, an object gone) are let go.
@@ -654,6 +653,7 @@ void SceneDrawer::DrawCanvases(int width, int height) {
     m_coverRows = (2 * height + kCoverCell - 1) / (2 * kCoverCell);
     m_cover.assign(static_cast<std::size_t>(m_coverColumns) * static_cast<std::size_t>(m_coverRows), -1);
     m_flatImages.clear();
+    m_cutTexts.clear();
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         if (canvas->renderMode() == RenderMode::WorldSpace) continue;
         if (RectTransform* rt = canvas->GetComponent<RectTransform>()) {
@@ -726,6 +726,23 @@ void SceneDrawer::Cover(float x0, float y0, float x1, float y1, const Vector4& c
         std::fill_n(m_cover.begin() + static_cast<std::ptrdiff_t>(j) * m_coverColumns + i0, std::max(0, i1 - i0), owner);
 }
 
+std::string SceneDrawer::PathOf(const GameObject& go) {
+    std::string path;
+    for (const Transform* t = go.transform(); t != nullptr; t = t->parent())
+        path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
+    return path;
+}
+
+std::vector<std::string> SceneDrawer::cutTexts() const {
+    std::vector<std::string> paths;
+    for (const Ref<GameObject>& go : m_cutTexts)
+        if (go) {
+            std::string path = PathOf(*go);
+            if (std::find(paths.begin(), paths.end(), path) == paths.end()) paths.push_back(std::move(path));
+        }
+    return paths;
+}
+
 SceneDrawer::FlatCover SceneDrawer::flatCover() const {
     FlatCover cover;
     if (m_cover.empty()) return cover;
@@ -742,10 +759,7 @@ SceneDrawer::FlatCover SceneDrawer::flatCover() const {
     std::map<std::string, int> byPath;
     for (std::size_t k = 0; k < cells.size(); ++k) {
         if (cells[k] == 0 || !m_flatImages[k]) continue;
-        std::string path;
-        for (Transform* t = m_flatImages[k]->transform(); t != nullptr; t = t->parent())
-            path = path.empty() ? t->gameObject()->name() : t->gameObject()->name() + "/" + path;
-        byPath[path] += cells[k];
+        byPath[PathOf(*m_flatImages[k])] += cells[k];
     }
     for (const auto& [path, count] : byPath) cover.blocks.push_back({path, static_cast<float>(count) / total});
     std::stable_sort(cover.blocks.begin(), cover.blocks.end(),
@@ -861,16 +875,39 @@ const SceneDrawer::TextLines& SceneDrawer::LinesOf(const Text& text, float boxWi
     kept.key = std::move(key);
     kept.size = text.bestFitSize();
     kept.lines.clear();
+    kept.cut = false;
     if (kept.size <= 0) return kept;
     // The text's lines are broken by the headless metrics; the letters drawn here are the font's,
     // so a wrapping text is broken again where a line runs wider than its box, and a truncating one
     // keeps the lines that fit in its height (the first always shows).
     kept.lines = text.Lines();
     if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) kept.lines = Rewrap(kept.lines, kept.size, boxWidth);
+    // A best-fit text takes the largest size at which the font's own letters fit its box: the
+    // headless metrics it was sized by may run narrower than the font.
+    if (text.resizeTextForBestFit() && text.horizontalOverflow() == HorizontalWrapMode::Wrap) {
+        std::vector<std::string> paragraphs;
+        const std::string shown = text.shownText();
+        for (std::size_t start = 0;;) {
+            const std::size_t end = shown.find('\n', start);
+            paragraphs.push_back(shown.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        const auto fits = [&](const std::vector<std::string>& lines, int size) {
+            return static_cast<float>(lines.size()) * m_glyphs->LineHeight(size) * text.lineSpacing() <= boxHeight + 0.5f;
+        };
+        while (!fits(kept.lines, kept.size) && kept.size > std::max(1, text.resizeTextMinSize())) {
+            --kept.size;
+            kept.lines = Rewrap(paragraphs, kept.size, boxWidth);
+        }
+    }
     const float lineHeight = m_glyphs->LineHeight(kept.size) * text.lineSpacing();
     if (text.verticalOverflow() == VerticalWrapMode::Truncate && lineHeight > 0.0f) {
         const auto fit = static_cast<std::size_t>(std::max(1.0f, std::floor(boxHeight / lineHeight + 1e-3f)));
-        if (kept.lines.size() > fit) kept.lines.resize(fit);
+        if (kept.lines.size() > fit) {
+            kept.lines.resize(fit);
+            kept.cut = true;
+        }
     }
     return kept;
 }
@@ -879,6 +916,7 @@ void SceneDrawer::DrawText(const Text& text, float x0, float y0, float x1, float
     const TextLines& shown = LinesOf(text, x1 - x0, y1 - y0);
     const int size = shown.size;
     if (size <= 0) return;
+    if (shown.cut) m_cutTexts.emplace_back(text.gameObject());
     const std::vector<std::string>& lines = shown.lines;
     const float lineHeight = m_glyphs->LineHeight(size) * text.lineSpacing();
     const std::vector<std::vector<Color>> colors = LetterColors(text, lines, c);

@@ -6,10 +6,11 @@
 //   by its two bone weights and the bones' bind poses, when every vertex has weights, each bone a
 //   bind pose and there are at most 32 bones; else drawn at the renderer's object), in its
 //   first material's "_Color" (a colour never set, (0, 0, 0, 0), draws white; its alpha blends)
-//   times, for a mesh with texture coordinates, its main texture placed by the material's "_MainTex"
-//   offset and scale (ForSceneTexture: wrapped as the texture says); lit by one fixed sun, high and
-//   behind home plate (an "Unlit/..." shader is not shaded), over the sky panorama when one is set
-//   (sky), else a sky-blue clear;
+//   times, for a mesh with texture coordinates (from the picture's bottom left), its main texture
+//   placed by the material's "_MainTex" offset and scale (ForSceneTexture: wrapped as the texture says; an opaque mesh leaves out the
+//   texels less than half opaque, so a number's or a name's picture cuts out its letters); lit by
+//   the scene's one sun (engine/render/SunLight.h: high, behind home plate; an "Unlit/..." shader is
+//   not shaded), over the sky panorama when one is set (sky), else a sky-blue clear;
 // - over it the root canvases in screen modes, in drawing order (sorting order, then scene order),
 //   each element pre-order by sibling index, so that what comes later covers what came before:
 //   an Image as the triangles of its type (engine/render/ImageMesh.h: simple, sliced by the
@@ -20,8 +21,9 @@
 //   view camera's picture, a photo) tinted, or its colour without one; a Text as its shown lines at
 //   its drawn size and alignment in its colour, each colour run of its markup in the run's colour
 //   (its alpha times the text's), under them the copies of its text effects (engine/ui/Shadow.h);
-//   a wrapping text breaks again where the font's letters run wider than its box, and a truncating
-//   one keeps the lines that fit its height (the first always shows); the lines are kept from
+//   a wrapping text breaks again where the font's letters run wider than its box, a best-fit one
+//   shrinks until the font's lines fit its box, and a truncating one keeps the lines that fit its
+//   height (the first always shows; cutTexts names the texts cut so); the lines are kept from
 //   frame to frame while the text, its font, size and wrap settings and its box stay the same;
 //   each times the alpha of its canvas groups. A Mask or RectMask2D cuts what lies below it to its
 //   rectangle (a scissor); a Mask whose graphic is not shown draws nothing itself. Textures upload
@@ -148,6 +150,9 @@ public:
         std::vector<FlatBlock> blocks;
     };
     FlatCover flatCover() const;
+    // The texts of the last Draw that show only some of their lines (a truncating text whose lines
+    // do not all fit its box's height), named by their path from the root canvas, in drawing order.
+    std::vector<std::string> cutTexts() const;
 
 private:
     struct GpuMesh;
@@ -208,6 +213,7 @@ private:
         std::optional<Key> key;
         int size = 0;
         std::vector<std::string> lines;
+        bool cut = false;   // lines were left out for want of height
         bool used = false;  // drawn this frame
     };
     const TextLines& LinesOf(const Text& text, float boxWidth, float boxHeight);
@@ -225,7 +231,7 @@ private:
     std::shared_ptr<Texture> m_sky;
     // The uniform locations each program's draws set, found as it is linked.
     struct LitUniforms {
-        int mvp = -1, model = -1, color = -1, textured = -1, unlit = -1, uvPlacement = -1;
+        int mvp = -1, model = -1, color = -1, textured = -1, unlit = -1, cutout = -1, uvPlacement = -1;
         SkinUniforms skin;
     } m_lit;
     struct IdUniforms {
@@ -253,6 +259,9 @@ private:
     std::vector<int> m_cover;  // by cell, rows from the bottom: the flat image on top, -1 for none
     int m_coverColumns = 0, m_coverRows = 0;
     std::vector<Ref<GameObject>> m_flatImages;
+    std::vector<Ref<GameObject>> m_cutTexts;
+    // An object's path from the root of its tree ("Canvas/Panel/Label").
+    static std::string PathOf(const GameObject& go);
     // The window draws the frames of the context it is made in: what code prepares only for the
     // cameras (Graphics::FramesDrawn) is prepared while it lives.
     Graphics::FrameViewer m_frameViewer;

@@ -4,6 +4,7 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/LOG_MANAGER.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
 #include "match/modes/ActionPlayStrategy.h"
@@ -44,7 +45,8 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
     const S state = mode->UserStep(match.MD_STATE());
     const bool fresh = match.MD_STATE() != m_eLastState;
     m_eLastState = match.MD_STATE();
-    if (fresh) m_Swing = 0;
+    // A swing decided for the pitch in flight carries into the throw's end, where a late one is made.
+    if (fresh && state != S::eTPS_ACTION_THROW_END) m_Swing = 0;
     if (match.PendingStateCount() > 0) return;
     if (auto* tutorial = dynamic_cast<TMatchPlayQRB9TUTPlay*>(mode); tutorial && Tutorial(host, *tutorial, state, fresh))
         return;
@@ -62,7 +64,7 @@ void ActionPlayAutoPlayer::Update(BehaviourExt& host, TMatch& match) {
             if (fresh || state == S::eTPS_ACTION_PTHROW_POS) FieldAsSubstitute(host, *play, state, aiLevel, fresh);
         } else if (state == S::eTPS_ACTION_TURN_PREPARE) {
             if (fresh) Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
-        } else if (state == S::eTPS_ACTION_THROW) {
+        } else if (state == S::eTPS_ACTION_THROW || (state == S::eTPS_ACTION_THROW_END && m_Swing == 2)) {
             SwingAtPitch(host, *play, &aiLevel, &leagueLevel);
         }
         return;
@@ -85,8 +87,14 @@ void ActionPlayAutoPlayer::FieldAsSubstitute(BehaviourExt& host, TBAEPlayInfo& p
         return;
     }
     if (eState != S::eTPS_ACTION_PTHROW_POS) return;
-    // The substitute's aim and release grade, the grade timed on the ring.
-    if (bFresh) HoldPitch(QRB9_AI::CalcAIPitchingPosition(aiLevel, play), QRB9_AI::CalcAIPitherRelease(aiLevel));
+    // The substitute's aim and release grade, the grade timed on the ring; the aim allows for the
+    // break as the substitute's own does.
+    if (bFresh) {
+        const PITCHER_RELEASE grade = QRB9_AI::CalcAIPitherRelease(aiLevel);
+        const Vector2 aim = QRB9_AI::CalcAIPitchingPosition(aiLevel, play);
+        const TBParameter* param = TBAEPlayInfo::MATCH_PARAM(&play);
+        HoldPitch(param ? param->CalcAimForBreak(*pitcher, grade, SubstituteSideAI::PitchMotion(play), aim) : aim, grade);
+    }
     ReleaseHeldPitch(host);
 }
 
@@ -152,8 +160,10 @@ void ActionPlayAutoPlayer::Field(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode,
         TBAEPlayer* pitcher = play.DEFENSE_TEAM()->CURR_PITCHER();
         const PITCHER_RELEASE release = pitcher && pitcher->PLAYER_CARD() ? pitcher->PLAYER_CARD()->CalcPitcherRandomRelease()
                                                                           : PITCHER_RELEASE::ePR_NICE;
-        // The course's point without its miss: the throw scatters the stick's aim by the release
-        // once, as it does every pitch.
+        // The course's point without its miss, placed by the grade drawn for this pitch as the
+        // computer's corner is (not by the last pitch's grade, or none at a batter's first): the
+        // throw scatters the stick's aim by the release once, as it does every pitch.
+        param->PITCH_RELEASE(release);
         param->RTPlayAICalcThrowPos(play, m_BallSlot, release);
         // The stick aims where the pitch's break brings it to the course's point, as the computer's
         // pitches are aimed, and is released when the ring shows the grade the card drew, as the
@@ -176,6 +186,12 @@ void ActionPlayAutoPlayer::Bat(BehaviourExt& host, TMatchPlayQRB9AIPlay& mode, T
             BatStrategy(host, play);
         else
             Click(host, static_cast<int32_t>(BTC_TYPE::eBTC_ACTION_STB_READY));
+        return;
+    }
+    if (eState == S::eTPS_ACTION_THROW_END) {
+        // The pitch reached the catcher within the step the swing was timed in: the batter who meant
+        // to swing swings now, late, as the computer's batter does.
+        if (m_Swing == 2) SwingAtPitch(host, play);
         return;
     }
     if (eState != S::eTPS_ACTION_THROW) return;
@@ -231,9 +247,10 @@ void ActionPlayAutoPlayer::SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, 
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(&play);
     const BBPithcerThrowBall* ball = balls ? balls->PTHROW_BALL() : nullptr;
-    if (!batter || !ball) return;
+    if (!batter) return;
     const bool substitute = aiLevel && leagueLevel;
     if (m_Swing == 0) {
+        if (!ball) return;
         // Swing or take, and the swing's moment, drawn as the computer batter's are (the
         // substitute's by its rules at its levels).
         bool swing = false;
@@ -246,7 +263,12 @@ void ActionPlayAutoPlayer::SwingAtPitch(BehaviourExt& host, TBAEPlayInfo& play, 
         }
         m_Swing = swing ? 2 : 1;
     }
-    if (m_Swing != 2 || batter->GetHitTiming() - ball->CUR_TIME() >= 0.0f) return;
+    // A pitch that has arrived (or is already in the glove) is past every swing time. Against the
+    // substitute the moment is held against the flight time after the coming step, as the
+    // substitute's own batter holds his: both swings then meet the ball where that step leaves it.
+    const bool arrived = !ball || !ball->BACTIVE();
+    const float flight = arrived ? 0.0f : ball->CUR_TIME() + (substitute ? R27_GLOBAL::UPDATE_TIME() : 0.0f);
+    if (m_Swing != 2 || (!arrived && batter->GetHitTiming() - flight >= 0.0f)) return;
     m_Swing = 3;
     const Vector2 contact = substitute ? QRB9_AI::CalcAIHitPredictPosition(*aiLevel, *batter, *param, play.BSWING_MODE(),
                                                                            AIBATTER_BUNT_DIRECTION::eABD_1B)

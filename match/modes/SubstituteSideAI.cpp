@@ -46,6 +46,10 @@ RUNNER_EXIST_TYPE Situation(const TBAEPlayInfo& playInfo) { return Attack(playIn
 
 }  // namespace
 
+PLAYER_MOTION_TYPE SubstituteSideAI::PitchMotion(const TBAEPlayInfo& playInfo) {
+    return Situation(playInfo) != RUNNER_EXIST_TYPE::eRET_NONE ? PMT::ePMT_P_THROW_2 : PMT::ePMT_P_THROW_1;
+}
+
 // ---------------------------------------------------------------- strategy turns
 
 bool SubstituteSideAI::CalcAIAttackStrategyTurn(TBAEPlayInfo& playInfo, TBParameter& param) {
@@ -96,7 +100,15 @@ bool SubstituteSideAI::CalcAIAttackStrategyTurn(TBAEPlayInfo& playInfo, TBParame
 void SubstituteSideAI::CalcAIDefenceStrategyTurn(TBAEPlayInfo& playInfo, TBParameter& param, bool bRunnerLead,
                                                  int32_t iLeadValue) {
     m_eDefenceOrder = QRB9_AI::CalcAIPickOff(playInfo, bRunnerLead, iLeadValue);
-    if (m_eDefenceOrder == BTC_TYPE::eBTC_ACTION_PITCHING) param.BuildAIThrowParam(m_AILevel, playInfo);
+    if (m_eDefenceOrder == BTC_TYPE::eBTC_ACTION_PITCHING) {
+        param.BuildAIThrowParam(m_AILevel, playInfo);
+        // The online pitch follows its path from the aim without allowing for the break, so the aim
+        // is moved against the break the chosen pitch puts on it, as a computer pitcher's corner pitch
+        // allows for it: the pitch then crosses the plate where the table's band put it, not at the
+        // batter.
+        if (TBAEPlayer* pitcher = Defense(playInfo).CURR_PITCHER())
+            param.ADJ_PITCH_POS(param.CalcAimForBreak(*pitcher, param.PITCH_RELEASE(), PitchMotion(playInfo), param.ADJ_PITCH_POS()));
+    }
     param.DFS_COMMAND_PARAM().FORMATION(static_cast<E_DFORMATION>(kNormalFormation));
 }
 
@@ -106,8 +118,7 @@ void SubstituteSideAI::CalcAIDefenceThrowPos(TBAEPlayInfo& playInfo, TBParameter
     TBAEPlayer* pitcher = Defense(playInfo).CURR_PITCHER();
     if (!pitcher) throw std::logic_error("SubstituteSideAI: the fielding side has no pitcher");
     pitcher->CalcPitcherThrowPos(false);
-    const PMT eMotion = Situation(playInfo) != RUNNER_EXIST_TYPE::eRET_NONE ? PMT::ePMT_P_THROW_2 : PMT::ePMT_P_THROW_1;
-    param.CalcThrowRTPlayBuild(playInfo, eMotion, CALC_THROW_METHOD::eCTM_AUTO);
+    param.CalcThrowRTPlayBuild(playInfo, PitchMotion(playInfo), CALC_THROW_METHOD::eCTM_AUTO);
     if (PitchTrack* track = TINFO::PITCH_TRACK()) {
         const Vector3 at = track->GetObjectPosition(E_SZONE_OBJECT::PitcherBallPos);
         track->SetObjectPosition(E_SZONE_OBJECT::PitcherBallPos, Vector3(param.FIN_POS().x, param.FIN_POS().y, at.z));

@@ -15,6 +15,7 @@
 #include "foundation/BTC_TYPE.h"
 #include "foundation/Engine.h"
 #include "match/modes/AIBATTER_TACTIC.h"
+#include "match/physics/PLAYER_MOTION_TYPE.h"
 #include "match/team/AIBATTER_BUNT_DIRECTION.h"
 
 namespace ballpark {
@@ -31,6 +32,9 @@ public:
     static constexpr float kBuntHitZ = 1.0f;
     // The defence formation of every substitute defence turn.
     static constexpr uint32_t kNormalFormation = 100001;
+
+    // The delivery of either side's pitch: the stretch with runners on base, else the wind-up.
+    static PLAYER_MOTION_TYPE PitchMotion(const TBAEPlayInfo& playInfo);
 
     void LEVELS(uint8_t aiLevel, uint8_t leagueLevel) {
         m_AILevel = aiLevel;

@@ -113,7 +113,9 @@ void TMatchPlayQRB9AIPlay::PthrowUpdateAITeam() {
     TBAEPlayer* batter = play.ATTACK_TEAM()->CURR_BATTER();
     BBPithcerThrowBall* ball = BALLS()->PTHROW_BALL();
     if (!batter || !ball) return;
-    const bool past = batter->GetHitTiming() - ball->CUR_TIME() < 0.0f;
+    // A pitch that has arrived is past every swing time: its clock stopped (and reads 0) on the step
+    // that brought it to the catcher, and a swing timed within that last step starts on it, late.
+    const bool past = !ball->BACTIVE() || batter->GetHitTiming() - ball->CUR_TIME() < 0.0f;
     const PMT last = batter->LAST_MOTION();
     const bool squared = MotionIn(last, {PMT::ePMT_B_BUNT_WAIT, PMT::ePMT_B_BUNT_START});
     switch (m_eAIBatterResult) {

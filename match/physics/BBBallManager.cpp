@@ -195,6 +195,8 @@ void BBBallManager::DestroyAndAttachBall(BallHolder* tAPlayer, E_ATTACH_TYPE eAT
     DestroyAllBall();
     BBAttachBall* ball = CreateAttachBall(tAPlayer);
     if (!tAPlayer) return;
+    m_eHoldType = eAType;
+    ++m_Holds;
     tAPlayer->LOCKSTATE(LOCK_SATTE::eLS_THROW_LOCK);
     const int type = static_cast<int>(eAType);
     if (type >= 1 && type <= 7) {

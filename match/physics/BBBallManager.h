@@ -13,6 +13,7 @@
 // live slot holds it) or parked (inactive under the root "BMROOT"; its parked slot holds it). The
 // live slots are views; the scene owns the objects, and nothing is made or freed during play apart
 // from the two scratch throw models and a held ball loaded again when none exists.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,10 @@ public:
     BBAttachBall* CreateAttachBall(BallHolder* tAPlayer);
     // Parks every ball, then gives the held ball to the player and puts it in his hand or glove.
     void DestroyAndAttachBall(BallHolder* tAPlayer, E_ATTACH_TYPE eAType);
+    // How the last hold came about (a pitch's catch, a fly ball's, a throw's receipt...), and the
+    // holds given so far: a new hold counts one more, also when it is of the same kind.
+    E_ATTACH_TYPE HOLD_TYPE() const { return m_eHoldType; }
+    uint64_t HOLDS() const { return m_Holds; }
     void DestroyAllBall();
     // Parks every ball, then frees the four objects; the root stays.
     void Destroy();
@@ -108,6 +113,8 @@ private:
     const MatchContext* m_PlayContext = nullptr;
     // The parked held-ball slot was filled (its object may have been destroyed since).
     bool m_bAttachParked = false;
+    E_ATTACH_TYPE m_eHoldType = E_ATTACH_TYPE::eAT_NORMAL;
+    uint64_t m_Holds = 0;
 
     // A copy of the facade's template, or of the built-in one when the facade has none.
     static GameObject* LoadBall(const std::string& templateName);

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/scene/Transform.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/TINFO.h"
 #include "match/players/BatterAnimOverrider.h"
@@ -26,6 +27,17 @@ void EachMaterial(GameObject* piece, const std::function<void(engine::Material&)
     for (const std::shared_ptr<engine::Material>& material : own)
         if (material) paint(*material);
     renderer->sharedMaterials(own);
+}
+
+// Each material of the piece and of the pieces beside it: the other copies of its template in its
+// part's container, where a number's digit plates stand beside the cloth.
+void EachPieceMaterial(GameObject* piece, const std::function<void(engine::Material&)>& paint) {
+    Transform* container = piece ? piece->transform()->parent() : nullptr;
+    if (!container) {
+        EachMaterial(piece, paint);
+        return;
+    }
+    for (int i = 0; i < container->childCount(); ++i) EachMaterial(container->GetChild(i)->gameObject(), paint);
 }
 
 bool Has(const engine::Material& material, const char* part) { return material.name().find(part) != std::string::npos; }
@@ -65,7 +77,7 @@ int CustUtil::Conver2HairIndex(int faceIndex) {
 void CustUtil::ApplyBackNumber(GameObject* body, const std::string& strokeLeft, const std::string& strokeRight,
                                const std::string& numberLeft, const std::string& numberRight, const Color& strokeColor,
                                const Color& numberColor) {
-    EachMaterial(body, [&](engine::Material& material) {
+    EachPieceMaterial(body, [&](engine::Material& material) {
         if (Has(material, "Number_stroke_R"))
             Paint(material, strokeRight, strokeColor);
         else if (Has(material, "Number_stroke_L"))
@@ -79,7 +91,7 @@ void CustUtil::ApplyBackNumber(GameObject* body, const std::string& strokeLeft, 
 
 void CustUtil::ApplyFrontNumber(GameObject* piece, const std::string& numberLeft, const std::string& numberRight,
                                 const Color& color) {
-    EachMaterial(piece, [&](engine::Material& material) {
+    EachPieceMaterial(piece, [&](engine::Material& material) {
         if (Has(material, "F_Number_L"))
             Paint(material, numberLeft, color);
         else if (Has(material, "F_Number_R"))

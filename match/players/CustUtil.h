@@ -4,7 +4,9 @@
 // two digit texture names; textures go onto the materials of a part's skinned mesh renderer by the
 // material's name ("Number_stroke_R", "Number_stroke_L", "Number_L", "Number_R" on a body,
 // "F_Number_L", "F_Number_R" on a front number, "Name" on a back name), as the main texture with
-// the colour as "_Color" (set before the texture); the first rule a name matches decides. The
+// the colour as "_Color" (set before the texture); the first rule a name matches decides. A number's
+// digits may stand on plates of their own beside the part (the other pieces of its template, in the
+// part's container): the numbers paint the materials of those pieces too. The
 // renderer's materials are made its own first, so painting one player never repaints another who
 // wears the same part. Digit and back-name textures are loaded through the resource facade
 // ("BNumber/...", "BName/{id}"), one copy per material; a missing one leaves the material without a

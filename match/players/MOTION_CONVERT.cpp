@@ -100,18 +100,12 @@ int32_t MOTION_CONVERT::OverrideMotion(MOTION_POSTYPE eMPosType, int32_t ePMotio
     return (eMPosType == MOTION_POSTYPE::eMP_PITCHER_UNDER ? 2000008 : 2000000) + k;
 }
 
-namespace {
-
-// The clip id of a motion after the arm-angle replacement of the card's pitcher hand.
-int32_t HandClip(const TBAEPlayer& player, int32_t id) {
-    const PlayerCard* card = player.PLAYER_CARD();
+int32_t MOTION_CONVERT::HandClip(const TBAEPlayer& tPlayer, int32_t iClipID) {
+    const PlayerCard* card = tPlayer.PLAYER_CARD();
     MOTION_POSTYPE type = MOTION_POSTYPE::eMP_PITCHER_OVER;
-    if (card && MOTION_CONVERT::PositionTypeOf(card->GetPitcherHand(), type))
-        return MOTION_CONVERT::OverrideMotion(type, id);
-    return id;
+    if (card && PositionTypeOf(card->GetPitcherHand(), type)) return OverrideMotion(type, iClipID);
+    return iClipID;
 }
-
-}  // namespace
 
 Vector3 MOTION_CONVERT::GetThrowPosition(const TBAEPlayer* tPlayer, PLAYER_MOTION_TYPE motionType) {
     if (!tPlayer) return Vector3::zero();

@@ -37,6 +37,9 @@ public:
     // The side-arm or under-arm replacement of the first eight over-arm pitcher clips (return,
     // return ends, throws, throw end, waits); any other id unchanged.
     static int32_t OverrideMotion(MOTION_POSTYPE eMPosType, int32_t ePMotion);
+    // The clip id after the arm-angle replacement of the player card's pitcher hand (the id
+    // itself for an over-arm hand or a player without a card).
+    static int32_t HandClip(const TBAEPlayer& tPlayer, int32_t iClipID);
     // The release point of a throwing motion relative to the player: the throw-and-catch row of
     // its clip (after the arm-angle replacement by the card's pitcher hand), the left-hand offset
     // for a left-handed pitcher; zero without a row.

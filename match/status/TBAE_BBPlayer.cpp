@@ -156,12 +156,10 @@ TBAEPlayInfo* TBAE_BBPlayer::PLAY_INFO() const {
 void TBAE_BBPlayer::RaisePlayEvent(PLAY_EVENT ePlayEvent) const {
     const MatchContext* context = PLAY_CONTEXT();
     if (!context) return;
-    // The pitch's update is handled at once: the batter's swing is timed against the pitch where it
-    // is before the match moves it on in this step. The pitcher's release is handled after the step.
-    if (ePlayEvent == PLAY_EVENT::ePE_TBA_PTHROW_UPDATE)
-        context->Send(static_cast<int32_t>(ePlayEvent));
-    else
-        context->Post(static_cast<int32_t>(ePlayEvent));
+    // Handled after the step, the pitch's update included: the computer batter then judges his
+    // swing against the pitch where this step has moved it, as the user's press does, and both
+    // swings meet the ball in the next step.
+    context->Post(static_cast<int32_t>(ePlayEvent));
 }
 
 bool TBAE_BBPlayer::InBuntStance() const {

@@ -353,8 +353,8 @@ Vector2 QRB9_AI::CalcAIHitPredictPosition(uint8_t level, const TBAEPlayer& batte
                 LogMissingRow("SIQRB9BatterAITBL", "for level " + std::to_string(level), "no extra reach");
             }
             const Vector2 pitch(param.FIN_POS().x, param.FIN_POS().y);
-            // The cursor goes toward the pitch by the reach and stops on it: a reach longer than the
-            // way (the sample rules give 1.5 to 2.5 m and more) would carry it metres past the ball.
+            // The cursor leans from its height toward the pitch by the reach and stops on it: a reach
+            // longer than the way would carry it past the ball.
             const float way = (pitch - start).magnitude();
             const float step = reach + reach * extra;
             if (step >= way) return pitch;

@@ -132,65 +132,161 @@ PlayerBones::BonePose PlayerBones::Sample(std::string_view motion, float t, bool
     return Sample(*PlayerMotionSet::Shipped(), motion, t, bLeft);
 }
 
-PlayerBones::BonePose PlayerBones::Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft) {
-    // Clip names and motion type names alike, in capitals and without the type's prefix.
+namespace {
+
+// The part of a shipped clip a named motion plays: its normalised time runs the family clip from
+// `from` to `to`; a cycle runs it at the motion's own time, repeating.
+struct Window {
+    const char* family = "stand";
+    float from = 0.0f;
+    float to = 1.0f;
+    bool cycle = false;
+};
+
+// The family clip's event time, or `fallback` when the clip or its event is not shipped.
+float EventOf(const PlayerMotionSet& motions, const char* family, const char* event, float fallback) {
+    const PlayerMotion* clip = motions.Find(family);
+    const PlayerMotionEvent* found = clip ? clip->Event(event) : nullptr;
+    return found ? found->fTime : fallback;
+}
+
+// The hit blend meets the ball the hit's length after it starts (the computer batter starts his
+// swing that long before the ball reaches the zone), 0.7 s of its 0.9 s.
+constexpr float kHitBlendContactShare = 0.7f / 0.9f;
+
+// Clip names and motion type names alike, in capitals and without the type's prefix.
+std::string Canonical(std::string_view motion) {
     std::string name(motion);
     for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     if (name.rfind("EPMT_", 0) == 0) name.erase(0, 5);
-    const std::string_view clip = name;
-    // Held motions repeat; a running catch is a catch and holds its end.
-    const bool loops = Has(clip, "WAIT") || Has(clip, "STAND") || (Has(clip, "RUN") && !Has(clip, "CATCH")) ||
-                       Has(clip, "WALK") || Has(clip, "LEAD");
-    const float s = loops ? t - std::floor(t) : Mathf::Clamp01(t);
+    return name;
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// A motion that plays until the play's moment (the throw until the ball leaves the hand, a catch
+// until the ball is in the glove, the hit until the bat meets the ball) runs its family clip up to
+// the event; the motion that follows it runs from the event on.
+Window Before(const PlayerMotionSet& motions, const char* family, const char* event, float share = 1.0f) {
+    return {family, 0.0f, std::min(1.0f, EventOf(motions, family, event, 1.0f) / share)};
+}
+Window After(const PlayerMotionSet& motions, const char* family, const char* event) {
+    return {family, EventOf(motions, family, event, 0.0f), 1.0f};
+}
+Window Held(const char* family) { return {family, 0.0f, 0.0f}; }
+
+Window Resolve(const PlayerMotionSet& motions, std::string_view clip) {
+    const auto has = [clip](std::string_view part) { return Has(clip, part); };
     const bool batter = clip.substr(0, 2) == "B_";
-    const bool catcher = clip.substr(0, 2) == "C_" && !Has(clip, "STAND");
-    const bool mirror = batter && Has(clip, "B_L_") ? true : bLeft;
-    // The clip of the motion's family, at the clip's own time.
-    const char* family = "stand";
-    float at = s;
-    if (batter) {
-        if (Has(clip, "BUNT")) {
-            family = "bunt";
-        } else if (Has(clip, "SWING") || Has(clip, "HIT") || Has(clip, "CHECK")) {
-            family = "swing";
-            if (Has(clip, "CHECK")) at = s * 0.45f;  // a checked swing stops before the zone
-        } else if (Has(clip, "READY") || Has(clip, "WAIT") || Has(clip, "STEPBACK")) {
-            family = "batting_stance";
-        }
-    } else if ((Has(clip, "THROW") || Has(clip, "PICKOFF")) && !Has(clip, "_END") && !Has(clip, "_READY") &&
-               !Has(clip, "RETURN")) {
-        family = clip.substr(0, 2) == "P_" ? "pitch" : "throw";
-    } else if (Has(clip, "RUN") && !Has(clip, "CATCH")) {
-        family = Has(clip, "SLOW") ? "run_slow" : "run";
-        at = t;
-    } else if (Has(clip, "LEAD")) {
-        family = "lead";
-        at = t;
-    } else if (Has(clip, "WALK")) {
-        family = "walk";
-        at = t;
-    } else if (catcher && (Has(clip, "WAIT") || Has(clip, "SIGN") || Has(clip, "READY") || Has(clip, "SIT"))) {
-        family = "catcher_ready";
-    } else if (Has(clip, "CATCH") || Has(clip, "TAG")) {
-        family = catcher                                   ? "catch_crouched"
-                 : Has(clip, "GROUND") || Has(clip, "LOW") ? "catch_ground"
-                                                           : "catch_fly";
-    } else if (clip.substr(0, 2) == "P_" && (Has(clip, "WAIT") || Has(clip, "START"))) {
-        family = "pitcher_set";
-    } else if (Has(clip, "READY") || Has(clip, "DEFENSE")) {
-        family = "ready";
+    const bool catcher = clip.substr(0, 2) == "C_" && !has("STAND");
+    const bool pitcher = clip.substr(0, 2) == "P_";
+    const bool umpire = clip.substr(0, 3) == "CU_" || clip.substr(0, 2) == "U_";
+    if (umpire) {
+        const bool plate = clip.substr(0, 3) == "CU_";
+        if (has("STRIKEOUT")) return {"umpire_strikeout"};
+        if (has("STRIKE")) return {"umpire_strike"};
+        if (has("OUT")) return {"umpire_out"};
+        if (has("SAFE")) return {"umpire_safe"};
+        if (has("FAIR_L")) return {"umpire_fair_left"};
+        if (has("FAIR")) return {"umpire_fair"};
+        if (has("FOUL")) return {"umpire_foul"};
+        if (has("PLAYBALL")) return {"umpire_playball"};
+        if (has("RUN")) return {"run", 0.0f, 1.0f, true};
+        if (plate && (has("READY") || has("CALL_WAIT") || has("CALL_BALL"))) return Held("umpire_crouch");
+        return has("READY") ? Held("umpire_ready") : Held("umpire_stand");
     }
-    const PlayerMotion* shipped = motions.Find(family);
+    if (batter) {
+        if (has("BUNT")) {
+            if (has("WAIT") || has("HIT") || has("SWING")) return {"bunt", 1.0f, 1.0f};
+            return {"bunt"};
+        }
+        if (has("CHECK")) return {"swing", 0.0f, 0.8f * EventOf(motions, "swing", "contact", 0.5f)};
+        if (has("HIT_BLEND")) return Before(motions, "swing", "contact", kHitBlendContactShare);
+        if (has("HIT") && !has("HITBYPITCH")) return Before(motions, "swing", "contact");
+        if (has("PRACTICESWING")) return {"swing"};
+        if (has("SWING")) return After(motions, "swing", "contact");
+        if (has("READY") || has("WAIT") || has("STEPBACK")) return Held("batting_stance");
+        return Held("stand");
+    }
+    if (has("SLIDING") && !has("CATCH")) {
+        const bool done = has("_END") || has("_OUT");
+        return done ? Window{"slide", 1.0f, 1.0f} : Window{"slide"};
+    }
+    if (pitcher) {
+        const char* form = has("P_RS_") ? "pitch_side" : has("P_RU_") ? "pitch_under" : "pitch_over";
+        // The wind-up runs until the ball leaves the hand; the follow-through from there.
+        if (has("THROW_END_WAIT")) return {form, 1.0f, 1.0f};
+        if (has("THROW_END")) return After(motions, form, "release");
+        if (has("THROW")) {
+            if (has("PICKOFF")) return After(motions, "throw", "release");
+            return Before(motions, form, "release");
+        }
+        if (has("PICKOFF")) return Before(motions, "throw", "release");
+        if (has("WAIT") || has("START")) return Held("pitcher_set");
+    }
+    if (has("TAG")) {
+        const char* family = catcher || has("LOW") ? "tag_low" : "tag";
+        if (has("_END")) return {family, 1.0f, 1.0f};
+        return {family};
+    }
+    if (has("THROW") && !has("_READY")) {
+        if (EndsWith(clip, "_END")) return After(motions, "throw", "release");
+        return Before(motions, "throw", "release");
+    }
+    if (has("RUN") && !has("CATCH")) return {has("SLOW") ? "run_slow" : "run", 0.0f, 1.0f, true};
+    if (has("LEAD")) return {"lead", 0.0f, 1.0f, true};
+    if (has("WALK")) return {"walk", 0.0f, 1.0f, true};
+    if (catcher && (has("WAIT") || has("SIGN") || has("READY") || has("SIT"))) return Held("catcher_ready");
+    if (has("CATCH")) {
+        const char* family = catcher                       ? "catch_crouched"
+                             : has("SLIDINGCATCH")         ? "catch_dive"
+                             : has("JUMPCATCH")            ? "catch_jump"
+                             : has("GROUND") || has("LOW") ? "catch_ground"
+                                                           : "catch_fly";
+        // The reach runs until the ball is in the glove; the glove comes in from there.
+        if (EndsWith(clip, "_END") || has("_OUT") || has("STOP")) return After(motions, family, "catch");
+        return Before(motions, family, "catch");
+    }
+    if (pitcher && (has("WAIT") || has("START"))) return Held("pitcher_set");
+    if (has("READY") || has("DEFENSE")) return Held("ready");
+    return Held("stand");
+}
+
+}  // namespace
+
+PlayerBones::BonePose PlayerBones::Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft) {
+    const std::string name = Canonical(motion);
+    const std::string_view clip = name;
+    const Window window = Resolve(motions, clip);
+    const float s = Mathf::Clamp01(t);
+    const float at = window.cycle ? t : window.from + (window.to - window.from) * s;
+    const bool mirror = clip.substr(0, 2) == "B_" && Has(clip, "B_L_") ? true : bLeft;
+    const PlayerMotion* shipped = motions.Find(window.family);
     if (!shipped)
-        throw std::runtime_error(std::string("PlayerBones: the players' motion clips have no \"") + family + "\" clip");
+        throw std::runtime_error(std::string("PlayerBones: the players' motion clips have no \"") + window.family +
+                                 "\" clip");
     const BonePose pose = PlayerMotionSet::Sample(*shipped, at);
     return mirror ? Mirror(pose) : pose;
+}
+
+bool PlayerBones::EventTime(const PlayerMotionSet& motions, std::string_view motion, const std::string& event,
+                            float& t) {
+    const Window window = Resolve(motions, Canonical(motion));
+    const PlayerMotion* shipped = motions.Find(window.family);
+    const PlayerMotionEvent* found = shipped ? shipped->Event(event) : nullptr;
+    if (!found || window.cycle || !(window.to > window.from)) return false;
+    const float at = (found->fTime - window.from) / (window.to - window.from);
+    if (at < -1e-4f || at > 1.0f + 1e-4f) return false;
+    t = Mathf::Clamp01(at);
+    return true;
 }
 
 void PlayerBones::Apply(GameObject* model, const BonePose& pose) {
     Transform* root = Find(model, eRoot);
     if (!root) return;
-    root->localPosition({0.0f, -pose.drop, 0.0f});
+    root->localPosition({0.0f, -pose.drop, pose.forward});
     for (int i = 0; i < eBoneCount; ++i) {
         Transform* bone = i == eRoot ? root : root->FindDescendant(kBones[i].name);
         if (bone) bone->localRotation(pose.rotation[static_cast<std::size_t>(i)]);

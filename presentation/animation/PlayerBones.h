@@ -7,11 +7,18 @@
 //   "Foot", "Toes", as "UpperArm_L"), standing with the arms hanging, facing +z, the feet at y = 0,
 //   and under each hand the dummies a held ball ("Ball_L", "Ball_R") and a gripped bat ("Bat_L",
 //   "Bat_R") sit on;
-// - the clips ("Player/Motions/PlayerMotions"), by family of the name: the batter's stance, swing (also bunts, checks and the
-//   hit-and-swing blends) and take; the pitcher's wind-up and throw; a fielder's or catcher's throw;
-//   running and walking (a stride cycle, looped); catching (the glove raised to the ball); the
-//   catcher's crouch; any other clip a standing pose. A batter's "_L_" clip is the mirror of his
+// - the clips ("Player/Motions/PlayerMotions"), by family of the name: the batter's stance, swing
+//   (also checks and the hit-and-swing blends) and bunt; the pitcher's set, wind-up and delivery
+//   by arm angle (the "P_RO_", "P_RS_" and "P_RU_" clips: over-arm, side-arm, under-arm); a
+//   fielder's or catcher's throw; running and walking (a stride cycle, looped); catching standing,
+//   low, jumping, diving and from the catcher's crouch; tags; a runner's slide; the umpires' calls;
+//   the catcher's crouch; any other clip a standing pose. A batter's "_L_" clip is the mirror of his
 //   "_R_" one; a left-hander's throw is the mirror of a right-hander's.
+// - the moments the match times its play by, as the clips' events: a motion that plays until the
+//   moment (a throw until the ball leaves the hand, the hit until the bat meets the ball, a catch's
+//   reach until the ball is in the glove) runs its clip up to the event and reaches it at its end;
+//   the motion that follows it (the follow-through, the swing after contact, the catch's end)
+//   runs the clip on from the event. The hit blend meets the ball at 0.7 s of its 0.9 s.
 // A motion is named by its clip's name ("B_R_swing") or its motion type's ("ePMT_B_SWING"), in
 // any case: the binary tables carry no clip names, so a drawn body is posed by the motion type it
 // last played at its animator's time (layer 0; the state being faded into once a fade begins). The
@@ -67,10 +74,12 @@ public:
     };
     // The dummies under the hands.
     enum Dummy : int { eBallL, eBatL, eBallR, eBatR };
-    // The turn of every bone under its parent, and how far the whole body sinks (a crouch).
+    // The turn of every bone under its parent, how far the whole body sinks (a crouch) and how
+    // far it has moved forward of where the body stands (a pitcher's stride, a slide, a dive).
     struct BonePose {
         std::array<Quaternion, eBoneCount> rotation;
         float drop = 0.0f;
+        float forward = 0.0f;
     };
 
     static constexpr const char* kTemplatePath = "Player/Skeleton/PlayerSkeleton";
@@ -98,6 +107,9 @@ public:
     // The clips are those of `motions`; without it, the shipped set looked up for the call.
     static BonePose Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft);
     static BonePose Sample(std::string_view motion, float t, bool bLeft);
+    // The normalised time within the motion at which its clip reaches the event ("release",
+    // "contact", "catch"); false when the motion's part of its clip holds none.
+    static bool EventTime(const PlayerMotionSet& motions, std::string_view motion, const std::string& event, float& t);
     // The motion's pose at the model's animator's time on its bones; a model without an
     // initialised animator or a skeleton stays as it is.
     static void Pose(const PlayerMotionSet& motions, GameObject* model, std::string_view motion, bool bLeft);

@@ -22,6 +22,8 @@ PlayerMotionKey ReadKey(const TemplateSettings& k, float fPrevious) {
     if (!(key.fTime >= fPrevious && key.fTime <= 1.0f)) k.Fail("time", "must rise within 0 and 1");
     key.pose.drop = k.Float("drop", 0.0f);
     if (!(key.pose.drop >= 0.0f && key.pose.drop <= 1.0f)) k.Fail("drop", "must be within 0 and 1");
+    key.pose.forward = k.Float("forward", 0.0f);
+    if (!(key.pose.forward >= -2.0f && key.pose.forward <= 2.0f)) k.Fail("forward", "must be within -2 and 2");
     key.pose.rotation.fill(Quaternion::identity());
     if (k.Has("bones")) {
         const TemplateSettings bones = k.Child("bones");
@@ -46,6 +48,15 @@ std::vector<PlayerMotion> ReadMotions(const TemplateSettings& s) {
         motion.name = m.String("name");
         if (motion.name.empty() || !names.insert(motion.name).second) m.Fail("name", "must be given once per clip");
         motion.bLoops = m.Bool("loop", false);
+        if (m.Has("events"))
+            for (const TemplateSettings& e : m.List("events")) {
+                PlayerMotionEvent event;
+                event.name = e.String("name");
+                if (event.name.empty() || motion.Event(event.name)) e.Fail("name", "must be given once per event");
+                event.fTime = e.Float("time");
+                if (!(event.fTime >= 0.0f && event.fTime <= 1.0f)) e.Fail("time", "must be within 0 and 1");
+                motion.events.push_back(std::move(event));
+            }
         float previous = 0.0f;
         for (const TemplateSettings& k : m.List("keys")) {
             motion.keys.push_back(ReadKey(k, previous));
@@ -84,6 +95,12 @@ const std::vector<PlayerMotion>& PlayerMotionSet::Motions() const {
     return m_Motions ? *m_Motions : none;
 }
 
+const PlayerMotionEvent* PlayerMotion::Event(const std::string& eventName) const {
+    for (const PlayerMotionEvent& event : events)
+        if (event.name == eventName) return &event;
+    return nullptr;
+}
+
 const PlayerMotion* PlayerMotionSet::Find(const std::string& name) const {
     for (const PlayerMotion& motion : Motions())
         if (motion.name == name) return &motion;
@@ -105,6 +122,7 @@ PlayerBones::BonePose PlayerMotionSet::Sample(const PlayerMotion& motion, float 
         for (std::size_t i = 0; i < pose.rotation.size(); ++i)
             pose.rotation[i] = Quaternion::Slerp(a.pose.rotation[i], b.pose.rotation[i], u);
         pose.drop = a.pose.drop + (b.pose.drop - a.pose.drop) * u;
+        pose.forward = a.pose.forward + (b.pose.forward - a.pose.forward) * u;
         return pose;
     }
     return keys.back().pose;

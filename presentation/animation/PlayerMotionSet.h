@@ -5,15 +5,19 @@
 //     std::shared_ptr<const PlayerMotionSet> set = PlayerMotionSet::Shipped();   // throws when it is not shipped
 //     PlayerBones::BonePose pose = PlayerMotionSet::Sample(*set->Find("swing"), 0.4f);
 //
-// A key holds a normalised time (0 the clip's start, 1 its end), how far the body sinks and the
-// turn of each bone it names (the others stand straight). Between keys the turns are slerped and
-// the sink eased linearly; before the first key and after the last the clip holds. A looping clip
+// A key holds a normalised time (0 the clip's start, 1 its end), how far the body sinks and moves
+// forward, and the turn of each bone it names (the others stand straight). Between keys the turns
+// are slerped and the sink and the move eased linearly; before the first key and after the last the clip holds. A looping clip
 // repeats each whole unit of time.
 //
-// The template type "PlayerMotionSet" reads {"motions": [{"name": N, "loop": bool, "keys": [{"time":
-// t, "drop": metres, "bones": {"Hips": [x, y, z], ...}}]}]}, turns in Euler degrees: at least one
-// clip, names unique, at least one key, key times rising within 0..1, a drop within 0..1, and only
-// the skeleton's bone names.
+// A clip may name its events, the moments the match times its play by: "release" (the ball leaves
+// the throwing hand), "contact" (the bat meets the ball), "catch" (the ball reaches the glove).
+//
+// The template type "PlayerMotionSet" reads {"motions": [{"name": N, "loop": bool, "events":
+// [{"name": E, "time": t}], "keys": [{"time": t, "drop": metres, "forward": metres, "bones": {"Hips": [x, y, z],
+// ...}}]}]}, turns in Euler degrees: at least one clip, names unique, at least one key, key times
+// rising within 0..1, a drop within 0..1, a forward move within -2..2, and only the skeleton's bone names; events optional, each
+// named once per clip, at a time within 0..1.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +33,19 @@ struct PlayerMotionKey {
     PlayerBones::BonePose pose;
 };
 
+struct PlayerMotionEvent {
+    std::string name;
+    float fTime = 0.0f;  // normalised within the clip
+};
+
 struct PlayerMotion {
     std::string name;
     bool bLoops = false;
+    std::vector<PlayerMotionEvent> events;
     std::vector<PlayerMotionKey> keys;
+
+    // The event of that name, or nullptr.
+    const PlayerMotionEvent* Event(const std::string& eventName) const;
 };
 
 class PlayerMotionSet : public Cloneable<PlayerMotionSet> {

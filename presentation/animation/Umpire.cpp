@@ -69,6 +69,18 @@ void Umpire::POBJECT(GameObject* value) {
     m_PlayerIK = value ? value->GetComponent<PlayerIK>() : nullptr;
 }
 
+const char* Umpire::MotionName(int32_t eMotion) {
+    static constexpr const char* kNames[] = {
+        "CU_call_ball",    "CU_call_foul", "CU_call_strikeout_1", "CU_call_strikeout_2", "CU_call_strike_1",
+        "CU_call_strike_2", "CU_playball",  "CU_return",           "CU_ready",            "CU_wait",
+        "U_call_fair_L",   "U_call_fair_R", "U_call_foul",        "U_call_out_1",        "U_call_safe_1",
+        "U_ready",         "U_wait",        "U_run",              "CU_call_wait",        "CU_stand",
+        "U_call_wait",     "U_stand"};
+    static_assert(sizeof kNames / sizeof kNames[0] == kLastMotion - kFirstMotion + 1);
+    if (eMotion < kFirstMotion || eMotion > kLastMotion) return "U_stand";
+    return kNames[eMotion - kFirstMotion];
+}
+
 Vector3 Umpire::StandPosition(UMPIRE_TYPE eUType) {
     switch (eUType) {
         case UMPIRE_TYPE::eUPT_MAIN: return Vector3(0.0f, 0.0f, -2.65f);

@@ -87,6 +87,9 @@ public:
 
     // Where the umpire of a type stands between plays, facing home plate; home plate for others.
     static Vector3 StandPosition(UMPIRE_TYPE eUType);
+    // The clip name of an umpire motion ("CU_call_ball" for kCU_call_ball), which the binary
+    // animation table does not carry; "U_stand" for any other value.
+    static const char* MotionName(int32_t eMotion);
     // The point the umpire faces after a run: its base for a base umpire, home plate for the plate
     // umpire.
     Vector3 FacingBase() const;

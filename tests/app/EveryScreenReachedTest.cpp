@@ -55,9 +55,11 @@ const std::map<std::string, std::string> kNoInGamePage = {
     {"in-game option page", "the time-menu panel that builds it is held by no in-game screen; the time menu is the quit dialog"},
 };
 
-// The runs, each as the options it adds to the program's.
-const char* const kRuns[] = {"--mode sim",      "--mode ai",         "--mode practice", "--mode tutorial",
-                             "--mode realtime", "--mode substitute", "--mode friend",   "--server"};
+// The runs, each as the options it adds to the program's. The real-time run's seed is one the
+// user's side wins, so his promotion opens the league's up-down popup and its system-open notice.
+const char* const kRuns[] = {"--mode sim --seed 1",      "--mode ai --seed 1",       "--mode practice --seed 1",
+                             "--mode tutorial --seed 1", "--mode realtime --seed 3", "--mode substitute --seed 1",
+                             "--mode friend --seed 1",   "--server --seed 1"};
 
 struct ProgramRun {
     std::string options;
@@ -68,8 +70,8 @@ struct ProgramRun {
 ProgramRun RunWithDump(const std::string& options, const std::string& dataDir) {
     ProgramRun run;
     run.options = options;
-    const std::string command = std::string("timeout 300 ") + BALLPARK_PROGRAM + " " + options + " --ui-dump --seed 1 --data-dir " +
-                                dataDir + " --assets " + BALLPARK_SOURCE_DIR + "/assets 2>/dev/null";
+    const std::string command = std::string("timeout 300 ") + BALLPARK_PROGRAM + " " + options + " --ui-dump --data-dir " + dataDir +
+                                " --assets " + BALLPARK_SOURCE_DIR + "/assets 2>/dev/null";
     run.report = RunProgram(command, run.status);
     return run;
 }

@@ -68,7 +68,7 @@ TEST_F(LauncherRunTest, TheAIMatchStartsFromTheLaunchersChooserPlaysToItsEndAndI
     // The report's steps in their order.
     std::size_t at = 0;
     for (const char* step : {", screen eTG_VS_AI", "launcher: team 10000002 chosen in the team chooser; AIPlay tapped\n",
-                             ", screen eTG_QRB9AI_INGAME;", "\nmatch: ", " at 더블볼 (AI), 9 innings, seed 2\n",
+                             ", screen eTG_QRB9AI_INGAME;", "\nmatch: ", " at Double Ball (AI), 9 innings, seed 2\n",
                              ", screen eTG_QRB9AI_INGAME, time menu;", "\nresult: ", "\nreplay: ",
                              ", screen eTG_VS_AI", "launcher: back after the game-end confirm\n",
                              ", screen eTG_QRB9_DIRECTOR_INGAME", "director: scene ", "popup ePC_QRB9_DIRECTOR_FROCE_EXIT",

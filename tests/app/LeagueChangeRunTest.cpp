@@ -16,7 +16,7 @@ namespace {
 class LeagueChangeRunTest : public RegistryFixture {
 protected:
     std::string Run() {
-        const std::string command = std::string("timeout 300 ") + BALLPARK_PROGRAM + " --mode realtime --seed 1 --data-dir " +
+        const std::string command = std::string("timeout 300 ") + BALLPARK_PROGRAM + " --mode realtime --seed 3 --data-dir " +
                                     dir.str() + " --assets " + BALLPARK_SOURCE_DIR + "/assets 2>/dev/null";
         return RunProgram(command, status);
     }

@@ -156,15 +156,15 @@ void PrintTo(const KillPoint& p, std::ostream* os) { *os << p.name; }
 // unanswered is sent again on the second run's way to the lobby, whose wallet then holds its 60
 // gems once. The second run does the rest again but for what the first received: its store order
 // is order 2, and with 30 gems it cannot pay the exchange. The packs pay their gold too (the
-// package's 1,000, the past event's prize 8,000) and add their cards to the team's 16: a first run
+// package's 1,000, the past event's prize 8,000) and add their cards to the team's 24: a first run
 // killed past the shop has paid its package into the second run's wallet at sign-in.
 const KillPoint kKillPoints[] = {
-    {"store charged", Hold::Unseen, "", "10800 points, 110 cash", 31300, 40, {1}, 16, 26},
-    {"order sent", Hold::Ungranted, "", "10800 points, 110 cash", 31300, 40, {1}, 16, 26},
-    {"server granted", Hold::Unanswered, "", "10800 points, 110 cash", 31300, 40, {1}, 16, 26},
-    {"answer read", Hold::None, "shop: gem purchase through the store: ", "10800 points, 110 cash", 31300, 40, {1}, 16, 26},
-    {"mail received", Hold::None, "mail: first mail received; ", "12300 points, 30 cash", 22300, 20, {1, 2}, 19, 29},
-    {"reward claimed", Hold::None, "achievements: achievement 101 claimed, ", "13300 points, 30 cash", 22300, 20, {1, 2}, 19, 29},
+    {"store charged", Hold::Unseen, "", "10800 points, 110 cash", 31300, 40, {1}, 24, 34},
+    {"order sent", Hold::Ungranted, "", "10800 points, 110 cash", 31300, 40, {1}, 24, 34},
+    {"server granted", Hold::Unanswered, "", "10800 points, 110 cash", 31300, 40, {1}, 24, 34},
+    {"answer read", Hold::None, "shop: gem purchase through the store: ", "10800 points, 110 cash", 31300, 40, {1}, 24, 34},
+    {"mail received", Hold::None, "mail: first mail received; ", "12300 points, 30 cash", 22300, 20, {1, 2}, 27, 37},
+    {"reward claimed", Hold::None, "achievements: achievement 101 claimed, ", "13300 points, 30 cash", 22300, 20, {1, 2}, 27, 37},
 };
 
 class ServerRoadKillTest : public ::testing::TestWithParam<KillPoint> {

@@ -230,7 +230,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     }
     // The sample line-up's twelve cards, the ace and three more in the inventory, and no item: the
     // end of team creation's photo pass keeps the home uniform, none, in the local save.
-    EXPECT_TRUE(Has(first, "snapshot: player cards 16, items 0")) << first.str();
+    EXPECT_TRUE(Has(first, "snapshot: player cards 24, items 0")) << first.str();
     EXPECT_EQ(SavedUniform(account.m_UserIndex), 0);
 
     // The road as the servers saw it: the main server's version and channel list, then the channel's
@@ -288,7 +288,7 @@ TEST_F(ServerRoadTest, AFreshDeviceTakesTheFirstRunsBranchAndASecondStartLogsIn)
     EXPECT_TRUE(Has(second, "customizing: opened from the detail popup of LEE (card 13); " + newLook +
                                 ", name \"LEE\", back name \"LEE\", number 17\n"))
         << second.str();
-    EXPECT_TRUE(Has(second, "snapshot: player cards 26")) << second.str();  // 16 and the first start's ten from packs
+    EXPECT_TRUE(Has(second, "snapshot: player cards 34")) << second.str();  // 24 and the first start's ten from packs
     EXPECT_EQ(channel.Count(4001), 1u) << "no new account";
     EXPECT_EQ(channel.Count(4011), 1u) << "no new team";
     // Each run logs in twice: at the sign-in and on its way back from the real-time match.
@@ -607,6 +607,7 @@ TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTh
         "\ngame end: the result page shows " + team + " (trophies ",
         "\nresult: ",
         "\nlobby: back from the match by the game end's confirm button; ",
+        "\nlobby: the lobby guide at step 2; reward slots: 1 ", " (E_OPEN); free box E_OPEN; win-ball box ",
         "line-up: the team screen opened on its line-up page; starting batters ",
         "line-up: back in the lobby\n",
         "match: from the lobby, the main job's simulated match",
@@ -621,6 +622,9 @@ TEST_F(ServerRoadTest, TheLobbyOpensEachScreenByItsButtonAndItsPlayButtonPlaysTh
         << report;
     EXPECT_EQ(scripted.Channel().Count(4088), 1u) << Seen();
     EXPECT_EQ(scripted.Accounts().front().m_MarketReview, 1);
+    // The first match moved the lobby guide on to opening the package its game end gave.
+    EXPECT_EQ(scripted.Accounts().front().m_TutorialStep, ScriptedGameServer::kTutorialPackageStep);
+    EXPECT_EQ(scripted.Accounts().front().m_RewardSlots[0].m_ItemID, ScriptedGameServer::kTutorialRewardPackage);
     // The lobby asked the game channel for the battle server, the room for the substitute, sent
     // its result, and went back to the game channel, where it logged in again.
     EXPECT_EQ(scripted.Channel().Count(4016), 1u) << Seen();

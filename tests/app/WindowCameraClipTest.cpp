@@ -31,7 +31,7 @@ namespace {
 
 constexpr uint32_t kSeed = 5;
 // Seed 5's third batter is in the middle of his entrance by then.
-constexpr uint64_t kLastStep = 1150;
+constexpr uint64_t kLastStep = 1400;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
@@ -68,7 +68,7 @@ TEST_F(WindowCameraClipTest, ABattersEntranceKeepsTheCameraOutOfTheBodiesAndShow
             if (!entrance || !play) continue;
             const Vector3 eye = camera->transform()->position();
             for (GameObject* figure : Figures(match, *play)) {
-                const Vector3 foot = figure->transform()->position();
+                const Vector3 foot = FigureFeet(figure);
                 const float ground = std::hypot(eye.x - foot.x, eye.z - foot.z);
                 if (eye.y < foot.y + 2.0f && ground < 1.0f)
                     misses.push_back("step " + std::to_string(match.STEPS()) + ": the camera stands " +
@@ -81,7 +81,7 @@ TEST_F(WindowCameraClipTest, ABattersEntranceKeepsTheCameraOutOfTheBodiesAndShow
             GameObject* batter = match.DRESSING().FIGURE(play->ATTACK_TEAM()->CURR_BATTER());
             if (!batter || seconds < now->fLength * 0.5f || match.STEPS() % 10 != 0) continue;
             ++looks;
-            const Vector3 chest = batter->transform()->position();
+            const Vector3 chest = FigureFeet(batter);
             engine::SceneDrawer& drawer = match.DRAWER();
             drawer.DrawIds(*camera, kWidth, kHeight);
             const Vector3 p = camera->WorldToScreenPoint(chest + Vector3(0.0f, 1.2f, 0.0f));

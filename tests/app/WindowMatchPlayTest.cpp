@@ -40,6 +40,7 @@
 #include "match/team/TBAETeam.h"
 #include "support/RegistryFixture.h"
 #include "support/app/WindowEvents.h"
+#include "support/app/WindowMatchRun.h"
 #include "support/TestTempDir.h"
 #include "ui/framework/TPUIGroup.h"
 #include "ui/framework/TPUIManager.h"
@@ -52,6 +53,8 @@ using S = TMATCHPLAYER_STATE;
 constexpr uint32_t kSeed = 3;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
+// The steps a call takes at most to show after the count it calls.
+constexpr int kCallSteps = 10;
 // Steps a whole match takes at most (well over a long nine innings at the fixed step).
 constexpr int kMatchStepLimit = 600000;
 
@@ -169,6 +172,8 @@ TEST_F(WindowMatchPlayTest, ANewUserBatsToAHitPitchesAnInningAndReachesTheResult
         bool sightTaken = false;
         int hitX = 0, hitY = 0;
         int strikes = 0;
+        int callSteps = -1;  // the steps since the count's strikes went up, while its call is awaited
+        std::string staleCall;
         bool pitched = false;
         for (int step = 0; step < kMatchStepLimit; ++step) {
             // The play state lives until the game's end; the replay after it has its own.
@@ -188,7 +193,18 @@ TEST_F(WindowMatchPlayTest, ANewUserBatsToAHitPitchesAnInningAndReachesTheResult
             const S state = game->MD_STATE();
             if (state == S::eTPS_ACTION_THROW) pitched = true;
             if (!pitched && ShownCall() != "<hidden>") p.callBeforePitch = true;
-            if (play->STRIKE_COUNT() > strikes && p.strikeCalls.size() < 4) p.strikeCalls.insert(ShownCall());
+            // The call of a first or second strike is read once it has shown: the step the count goes
+            // up may still show the last play's call, which the new one replaces within a few steps (a
+            // call that never comes is read as the stale one). A third strike's call is the
+            // strike-out's, "Out" on a two-strike bunt foul.
+            if (play->STRIKE_COUNT() > strikes && play->STRIKE_COUNT() < 3 && p.strikeCalls.size() < 4) {
+                callSteps = 0;
+                staleCall = ShownCall();
+            }
+            if (callSteps >= 0 && (ShownCall() != staleCall || ++callSteps > kCallSteps)) {
+                p.strikeCalls.insert(ShownCall());
+                callSteps = -1;
+            }
             strikes = play->STRIKE_COUNT();
             const bool fresh = state != last;
             last = state;
@@ -279,8 +295,7 @@ TEST_F(WindowMatchPlayTest, ANewUserBatsToAHitPitchesAnInningAndReachesTheResult
                         return ok;
                     };
                     GameObject* pitcher = match.DRESSING().FIGURE(play->DEFENSE_TEAM()->CURR_PITCHER());
-                    p.pitcherSeen = seen(pitcher ? pitcher->transform()->position() + Vector3(0.0f, 1.2f, 0.0f) : Vector3(), pitcher,
-                                         "the pitcher");
+                    p.pitcherSeen = seen(FigureChest(pitcher), pitcher, "the pitcher");
                     auto* object = dynamic_cast<engine::Component*>(balls->GetBallObject());
                     p.ballSeen = seen(object ? object->transform()->position() : Vector3(), object ? object->gameObject() : nullptr,
                                       "the ball");

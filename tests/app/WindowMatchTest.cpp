@@ -35,7 +35,9 @@
 #include "match/framework/TMatch.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/BObject.h"
+#include "match/physics/PitchTrack.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
@@ -43,8 +45,10 @@
 #include "match/players/TBAEObject.h"
 #include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/UmpireManager.h"
+#include "presentation/camera/GameCameraManager.h"
 #include "support/RegistryFixture.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/ingame/TPUIGroup_QRB9AIInGame.h"
 #include "support/TestTempDir.h"
 #include "support/app/WindowMatchRun.h"
 
@@ -52,8 +56,9 @@ namespace ballpark::test {
 namespace {
 
 constexpr uint32_t kSeed = 5;
-// The first pitch of seed 5 is in the air between the mound and the plate.
-constexpr uint64_t kPitchStep = 88;
+// The first pitch of seed 5 is looked at once it is in the air between the mound and the plate,
+// which it is by this step at the latest.
+constexpr uint64_t kPitchStep = 400;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 
@@ -78,8 +83,17 @@ protected:
     // The match played by the auto-player to the pitch step, then `atPitch`.
     static std::string AtThePitch(uint32_t seed, const std::function<void(app::WindowMatch&)>& atPitch) {
         return WithMatch(seed, true, [&](app::WindowMatch& match) -> std::string {
-            while (match.STEPS() < kPitchStep)
-                if (!match.Step()) return "the match ended early";
+            auto inFlight = [&match] {
+                const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
+                BBBallManager* balls = play ? TBAEPlayInfo::MATCH_BALLS(play) : nullptr;
+                const BBPithcerThrowBall* pitch = balls ? balls->PTHROW_BALL() : nullptr;
+                auto* ball = dynamic_cast<engine::Component*>(balls ? balls->GetBallObject() : nullptr);
+                if (!pitch || !pitch->BACTIVE() || !ball || !ball->gameObject()->activeInHierarchy()) return false;
+                const float z = ball->transform()->position().z;
+                return z > 4.0f && z < 14.0f;
+            };
+            while (!inFlight())
+                if (match.STEPS() >= kPitchStep || !match.Step()) return "the first pitch never flew";
             atPitch(match);
             return "";
         });
@@ -122,9 +136,8 @@ protected:
             const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
             GameObject* pitcherFigure = dressing.FIGURE(pitcher);
             GameObject* batterFigure = dressing.FIGURE(batter);
-            const Vector3 chest(0.0f, 1.2f, 0.0f);
-            expect("the pitcher", pitcherFigure ? pitcherFigure->transform()->position() + chest : Vector3(), pitcherFigure);
-            expect("the batter", batterFigure ? batterFigure->transform()->position() + chest : Vector3(), batterFigure);
+            expect("the pitcher", FigureChest(pitcherFigure), pitcherFigure);
+            expect("the batter", FigureChest(batterFigure), batterFigure);
             expect("the plate", {0.0f, 0.03f, 0.1f}, dressing.PLATE());
             BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play);
             auto* ball = dynamic_cast<engine::Component*>(balls ? balls->GetBallObject() : nullptr);
@@ -136,7 +149,7 @@ protected:
                                               std::pair("the third-base umpire", UMPIRE_TYPE::eUPT_3B)}) {
                 const Umpire* umpire = crew ? crew->GetUmpire(type) : nullptr;
                 GameObject* body = umpire ? umpire->POBJECT() : nullptr;
-                expect(what, body ? body->transform()->position() + chest : Vector3(), body);
+                expect(what, FigureChest(body), body);
             }
             // Outfield grass beyond first base, drawn from its striped picture: green, and no flat
             // colour across a stretch of it.
@@ -161,6 +174,116 @@ TEST_F(WindowMatchTest, TheIdPassOfASeededPitchNamesThePitcherTheBatterThePlateA
     const Sight sight = Play(kSeed);
     ASSERT_TRUE(sight.failure.empty()) << sight.failure;
     for (const std::string& miss : sight.misses) ADD_FAILURE() << miss;
+}
+
+// The pitching view while the user's side pitches (seed 5, the auto-player at his controls, the
+// bottom of the first): every tenth step of the aim's view and the pitch's view, the object-id pass
+// finds the pitcher at his chest and the batter at his, the zone's middle over the plate is not
+// hidden behind the pitcher, and the pitcher covers less than a sixth of the picture.
+TEST_F(WindowMatchTest, ThePitchingViewShowsThePitcherTheBatterAndTheZone) {
+    constexpr uint64_t kStepLimit = 6000;
+    constexpr int kLooks = 8;
+    constexpr int kCell = 4;
+    std::vector<std::string> misses;
+    int looks = 0;
+    const std::string failure = WithMatch(kSeed, true, [&](app::WindowMatch& match) -> std::string {
+        GameCameraManager* director = R27_GLOBAL::PS_CAMERAMANAGER();
+        Camera* camera = director ? director->MAIN_CAMERA() : nullptr;
+        if (!camera) return "no game camera";
+        std::set<E_CAMERA_TYPE> views;
+        while (looks < kLooks || views.size() < 2) {
+            if (!match.Step()) return "the match ended early";
+            if (match.STEPS() > kStepLimit) return "the user's side did not pitch in the pitching view by step " + std::to_string(kStepLimit);
+            const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
+            const E_CAMERA_TYPE view = director->CAMERA_TYPE();
+            if (!play || play->IsMyTeamAttack() || match.STEPS() % 10 != 0 ||
+                (view != E_CAMERA_TYPE::eCT_PITCHER && view != E_CAMERA_TYPE::eCT_PIT_POS2))
+                continue;
+            ++looks;
+            views.insert(view);
+            const std::string when = "step " + std::to_string(match.STEPS()) + " (" + Enum<E_CAMERA_TYPE>::ToString(view) + "): ";
+            engine::SceneDrawer& drawer = match.DRAWER();
+            drawer.DrawIds(*camera, kWidth, kHeight);
+            auto shows = [&](const Vector3& world) {
+                const Vector3 p = camera->WorldToScreenPoint(world);
+                const int x = static_cast<int>(std::floor(p.x * kWidth / camera->pixelWidth()));
+                const int y = kHeight - 1 - static_cast<int>(std::floor(p.y * kHeight / camera->pixelHeight()));
+                return drawer.ObjectAt(x, y);
+            };
+            GameObject* pitcher = match.DRESSING().FIGURE(play->DEFENSE_TEAM()->CURR_PITCHER());
+            GameObject* batter = match.DRESSING().FIGURE(play->ATTACK_TEAM()->CURR_BATTER());
+            if (!pitcher || !batter) return when + "the pitcher or the batter has no figure";
+            for (const auto& [what, figure] : {std::pair("the pitcher", pitcher), std::pair("the batter", batter)}) {
+                GameObject* hit = shows(FigureChest(figure));
+                if (!hit || !hit->transform()->IsChildOf(figure->transform()))
+                    misses.push_back(when + what + "'s chest shows " + (hit ? hit->name() : std::string("nothing")));
+            }
+            GameObject* zone = TINFO::PITCH_TRACK() ? TINFO::PITCH_TRACK()->ELEMENT(E_SZONE_OBJECT::StrikeZone) : nullptr;
+            const Vector3 middle = zone ? zone->transform()->position() : Vector3(0.0f, 0.8f, 0.0f);
+            if (GameObject* hit = shows(middle); hit && hit->transform()->IsChildOf(pitcher->transform()))
+                misses.push_back(when + "the pitcher hides the zone");
+            int covered = 0, cells = 0;
+            for (int y = kCell / 2; y < kHeight; y += kCell)
+                for (int x = kCell / 2; x < kWidth; x += kCell, ++cells)
+                    if (GameObject* hit = drawer.ObjectAt(x, y); hit && hit->transform()->IsChildOf(pitcher->transform())) ++covered;
+            if (covered * 6 >= cells)
+                misses.push_back(when + "the pitcher covers " + std::to_string(covered * 100 / cells) + "% of the picture");
+        }
+        return "";
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    for (const std::string& miss : misses) ADD_FAILURE() << miss;
+}
+
+// The runs the in-game screen's score digits show: the units, the tens and the hundreds that are
+// shown, read from their sprites ("num_7"); -1 when a shown digit has no number's sprite.
+int ShownRuns(const TPU_IGScore::STNUMBER_2& digits) {
+    int runs = 0, place = 1;
+    for (const engine::Image* digit : {digits.number0.get(), digits.number1.get(), digits.number100.get()}) {
+        if (!digit || !digit->gameObject()->activeSelf()) break;
+        const std::string name = digit->sprite() ? digit->sprite()->name() : std::string();
+        if (name.size() != 5 || name.rfind("num_", 0) != 0 || name[4] < '0' || name[4] > '9') return -1;
+        runs += (name[4] - '0') * place;
+        place *= 10;
+    }
+    return runs;
+}
+
+// A whole match (seed 5, the auto-player, 9-1): at every step the HUD's runs and the in-game
+// screen's score digits read each side's runs so far, from the first pitch to the result.
+TEST_F(WindowMatchTest, TheHudAndTheScoreDigitsReadTheMatchsScoreAtEveryStep) {
+    constexpr int kMatchStepLimit = 600000;
+    std::vector<std::string> misses;
+    int scored[2] = {0, 0};
+    const std::string failure = WithMatch(kSeed, true, [&](app::WindowMatch& match) -> std::string {
+        const app::WindowHud& hud = match.HUD();
+        for (bool more = true; more;) {
+            more = match.Step();
+            if (match.STEPS() > static_cast<uint64_t>(kMatchStepLimit)) return "the match did not end";
+            // The replay after the result plays on a play state of its own.
+            if (match.SIM().REPLAY_LOADED()) break;
+            const TBAEPlayInfo* play = match.SIM().MODE() ? match.SIM().MODE()->TPLAY_INFO() : nullptr;
+            const TPUIManager* ui = TINFO::UI_MANAGER();
+            const auto* screen = dynamic_cast<const TPUIGroup_QRB9AIInGame*>(ui ? ui->FindUIGroup(TPUI_GROUP::eTG_QRB9AI_INGAME) : nullptr);
+            if (!play || !screen) continue;
+            for (int side = 0; side < 2; ++side) {
+                const TBAETeam* team = side == 0 ? play->AWAY_TEAM() : play->HOME_TEAM();
+                const int runs = team ? team->TOTAL_SCORE() : 0;
+                scored[side] = runs;
+                const std::string hudRuns = hud.RECORD(side, 'R');
+                const int digits = ShownRuns(screen->SCORE().TEAM_SCORE(side));
+                if ((hudRuns != std::to_string(runs) || digits != runs) && misses.size() < 10)
+                    misses.push_back("step " + std::to_string(match.STEPS()) + ", inning " + std::to_string(play->CURR_INNING()) +
+                                     (side == 0 ? ", away: " : ", home: ") + std::to_string(runs) + " runs, the HUD shows " +
+                                     hudRuns + ", the digits " + std::to_string(digits));
+            }
+        }
+        return "";
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    EXPECT_GT(scored[0], 0) << "the match scores on both sides";
+    EXPECT_GT(scored[1], 0) << "the match scores on both sides";
+    for (const std::string& miss : misses) ADD_FAILURE() << miss;
 }
 
 // A font file that is not there ends the window's run with a line naming it and exit code 1, before

@@ -1,12 +1,18 @@
 // `ballpark --server --window --screenshot FILE` in process against the scripted servers, on an
 // account a headless run made: the road runs in the window and writes the window's picture as the
-// shop first shows its buy popup.
+// shop first shows its buy popup; its picture set shows its screens drawn from the art and laid out
+// in the window, rows apart and texts whole inside their boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -15,10 +21,17 @@
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
+#include "app/WindowServerRoad.h"
+#include "engine/render/ImageConversion.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/TINFO.h"
 #include "support/RegistryFixture.h"
 #include "support/SanitizerSlowdown.h"
 #include "tools/server/RoadServer.h"
 #include "tools/server/ScriptedGameServer.h"
+#include "ui/framework/TPUIManager.h"
 
 namespace ballpark::test {
 namespace {
@@ -28,6 +41,85 @@ using server::ScriptedGameServer;
 
 // The most of a screen's picture, in percent, that may show as flat untextured blocks.
 constexpr int kMostFlatBlocks = 10;
+constexpr int kPictureHeight = 720;
+
+// A rectangle of the window's picture: x from the left, y from the top, in pixels.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Contains(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+    std::string str() const {
+        return "(" + std::to_string(int(x0)) + ", " + std::to_string(int(y0)) + ")-(" + std::to_string(int(x1)) + ", " +
+               std::to_string(int(y1)) + ")";
+    }
+};
+
+// Where an interface object shows in the picture (the canvases lay out in picture pixels).
+Box OnScreen(const GameObject* go) {
+    const auto* rt = go->GetComponent<engine::RectTransform>();
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    return {std::min(c[0].x, c[2].x), kPictureHeight - std::max(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+            kPictureHeight - std::min(c[0].y, c[2].y)};
+}
+
+// The active children of an object.
+std::vector<GameObject*> Shown(Transform* parent) {
+    std::vector<GameObject*> shown;
+    for (int i = 0; parent && i < parent->childCount(); ++i)
+        if (parent->GetChild(i)->gameObject()->activeSelf()) shown.push_back(parent->GetChild(i)->gameObject());
+    return shown;
+}
+
+// What the road's screens held where their pictures were taken.
+struct Layout {
+    // The team screen's batting page once it has come to rest: its second row of line-up cards, the
+    // inventory list's view and the rows it shows.
+    std::vector<Box> secondRow;
+    std::optional<Box> inventory;
+    std::vector<Box> inventoryRows;
+    // The lobby tutorial's dialog box and its text's box, as the lobby last showed them.
+    std::optional<Box> dialog, dialogText;
+
+    // Reads the current screen after a frame.
+    void Look() {
+        const TPUIManager* ui = TINFO::UI_MANAGER();
+        GameObject* upper = GameObject::Find("UpperCanvas");
+        if (!ui || !upper) return;
+        if (ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_TEAM_INFO) {
+            Transform* page = upper->transform()->Find("UpperUIGroupTeamInfo/ContentsGroup/Root/BatterLineUp");
+            Transform* view = page ? page->Find("InvenGroup/InvenCardFiller/Viewport") : nullptr;
+            const Box box = view ? OnScreen(view->gameObject()) : Box{};
+            // The page at rest in the middle of the window, its list's view centred.
+            if (!view || !page->gameObject()->activeInHierarchy() || std::abs(box.x0 + box.x1 - 1280.0f) > 1.0f) return;
+            secondRow.clear();
+            for (GameObject* card : Shown(page->Find("PlayerGroup1"))) secondRow.push_back(OnScreen(card));
+            inventory = box;
+            inventoryRows.clear();
+            for (GameObject* row : Shown(view->Find("Content"))) inventoryRows.push_back(OnScreen(row));
+        } else if (ui->CURR_UI_TYPE() == TPUI_GROUP::eTG_MAIN) {
+            // The dialog of the step the guide shows (the first run's match decides which it is).
+            Transform* guide = upper->transform()->Find("UpperUITutorial");
+            for (int i = 0; guide && i < guide->childCount(); ++i) {
+                Transform* dialogBox = guide->GetChild(i)->Find("Dialog");
+                Transform* textBox = dialogBox ? dialogBox->Find("Image/Text") : nullptr;
+                if (!textBox || !dialogBox->gameObject()->activeInHierarchy()) continue;
+                dialog = OnScreen(dialogBox->gameObject());
+                dialogText = OnScreen(textBox->gameObject());
+                return;
+            }
+        }
+    }
+};
+
+// A picture the road wrote.
+engine::ImageConversion::Image Picture(const std::string& file) {
+    std::ifstream png(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(png)), std::istreambuf_iterator<char>());
+    engine::ImageConversion::Image image;
+    EXPECT_TRUE(engine::ImageConversion::DecodePNG(bytes, image)) << file;
+    return image;
+}
 
 class WindowServerRoadTest : public RegistryFixture {
 protected:
@@ -67,25 +159,71 @@ TEST_F(WindowServerRoadTest, TheRoadRunsInTheWindowAndPicturesTheShopsBuyPopup) 
     EXPECT_EQ(std::string(bytes.begin() + 1, bytes.begin() + 4), "PNG");
 }
 
-// The road's picture set (`--screenshot DIR/`): each of the seven screens is written and drawn from
-// the art, not mostly as flat untextured blocks; a failure names the screen's largest flat block.
-TEST_F(WindowServerRoadTest, ThePictureSetShowsItsScreensDrawnFromTheArt) {
+// The road's picture set (`--screenshot DIR/`), in one run of the road: each of the seven screens
+// is written and drawn from the art, not mostly as flat untextured blocks (a failure names the
+// screen's largest flat block), and shows no text cut short; and the screens fit the landscape
+// window: the team screen's second row of line-up cards stands clear of the inventory list, whose
+// rows run inside its view, and the lobby tutorial's prompt shows its letters inside its text's box.
+TEST_F(WindowServerRoadTest, ThePictureSetShowsItsScreensDrawnFromTheArtWithTheirRowsApartAndTheirTextsWhole) {
     const app::CommandLine cl = WindowRun(dir.str() + "/set/");
     ASSERT_FALSE(HasFailure());
+    Layout seen;
     std::ostringstream out;
-    ASSERT_EQ(app::RunClient(cl, out), 0) << out.str();
+    const int rc = app::RunClient(cl, out, [&](app::ClientSession& session) {
+        const std::function<void()> before = session.afterFrame;
+        session.afterFrame = [&seen, before] {
+            if (before) before();
+            seen.Look();
+        };
+        return app::RunServerRoadInWindow(session, 1, cl.screenshot);
+    });
+    // The pictures are all taken before the road's match is over: they are checked however it ends.
+    EXPECT_EQ(rc, 0) << out.str();
     const std::string text = out.str();
-    const std::regex line(R"(window: (.*) written to (\S+), (\d+)% flat blocks(.*))");
+    const std::regex line(R"(window: (.*) written to (\S+), (\d+)% flat blocks(.*), (no text cut|\d+ texts? cut .*))");
     std::set<std::string> files;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it) {
         const std::string file = std::filesystem::path((*it)[2].str()).filename().string();
         files.insert(file);
         EXPECT_LE(std::stoi((*it)[3]), kMostFlatBlocks) << file << " is drawn mostly as flat blocks" << (*it)[4];
+        EXPECT_EQ((*it)[5].str(), "no text cut") << file;
         EXPECT_TRUE(std::filesystem::file_size((*it)[2].str()) > 8) << file;
     }
     EXPECT_EQ(files, (std::set<std::string>{"title.png", "lobby.png", "team.png", "shop-buy-popup.png", "pack-reveal.png",
                                             "mailbox.png", "in-game.png"}))
         << text;
+    // The in-game frame shows the HUD over the match, its runs the match's.
+    std::smatch score;
+    const std::regex runs(R"(window: the in-game frame written to .*, the HUD's runs (\d+)-(\d+), the match's (\d+)-(\d+)\n)");
+    const bool scored = std::regex_search(text, score, runs);
+    EXPECT_TRUE(scored) << text;
+    if (scored) {
+        EXPECT_EQ(score[1].str() + "-" + score[2].str(), score[3].str() + "-" + score[4].str()) << score[0];
+    }
+
+    ASSERT_TRUE(seen.inventory) << "the team screen's batting page never came to rest";
+    EXPECT_EQ(seen.secondRow.size(), 5u);
+    EXPECT_FALSE(seen.inventoryRows.empty());
+    for (const Box& card : seen.secondRow) EXPECT_FALSE(card.Overlaps(*seen.inventory)) << card.str() << " over " << seen.inventory->str();
+    for (const Box& row : seen.inventoryRows) {
+        EXPECT_GE(row.y0, seen.inventory->y0) << row.str() << " outside " << seen.inventory->str();
+        EXPECT_LE(row.y1, seen.inventory->y1) << row.str() << " outside " << seen.inventory->str();
+    }
+
+    ASSERT_TRUE(seen.dialog && seen.dialogText) << "the lobby tutorial's dialog never showed";
+    const engine::ImageConversion::Image lobby = Picture(dir.str() + "/set/lobby.png");
+    ASSERT_EQ(lobby.height, kPictureHeight);
+    // The prompt's white letters on the dark dialog: there, and all inside the text's box.
+    int letters = 0, outside = 0;
+    for (int y = int(seen.dialog->y0); y < int(seen.dialog->y1) && y < lobby.height; ++y)
+        for (int x = int(seen.dialog->x0); x < int(seen.dialog->x1) && x < lobby.width; ++x) {
+            const std::uint8_t* p = &lobby.pixels[(static_cast<std::size_t>(y) * lobby.width + x) * 4];
+            if (std::min({p[0], p[1], p[2]}) < 150) continue;
+            ++letters;
+            if (!seen.dialogText->Contains(x, y)) ++outside;
+        }
+    EXPECT_GT(letters, 500);
+    EXPECT_EQ(outside, 0) << "of the prompt's letters lie outside " << seen.dialogText->str();
 }
 
 }  // namespace

@@ -27,15 +27,21 @@ void PitchingTable(SampleTableSet& out) {
     for (int lv = kFirstLevel; lv <= kLastLevel; ++lv) {
         std::vector<std::string> row = {SampleTable::Field(lv), SampleTable::Field(ByLevel(lv, 75, 55))};
         // Strike rates by strikes (rows) and balls (columns): behind in the count the pitcher must
-        // come in; ahead with two strikes he wastes pitches.
-        const float strike[3][4] = {{70, 75, 85, 95}, {62, 70, 80, 92}, {40, 50, 62, 85}};
+        // come in; ahead with two strikes he wastes pitches. The computer's batter swings at every
+        // pitch in his zone, so only pitches aimed out of it give balls: about half the pitches are
+        // aimed as strikes, and a walk comes as often as in the major leagues.
+        const float strike[3][4] = {{52, 55, 62, 70}, {47, 52, 60, 68}, {33, 40, 48, 60}};
         for (const auto& bystrikes : strike)
             for (float rate : bystrikes) row.push_back(SampleTable::Field(rate - ByLevel(lv, 0, 6)));
         for (float weight : {ByLevel(lv, 5, 30), ByLevel(lv, 20, 40), ByLevel(lv, 45, 25), ByLevel(lv, 30, 5)})
             row.push_back(SampleTable::Field(weight));
-        for (float edge : {0.25f, 0.5f, 1.0f, 1.3f}) row.push_back(SampleTable::Field(edge));
-        row.push_back(SampleTable::Field(lv <= 3 ? 1 : 2));  // the middle first, the edges later
-        row.push_back(SampleTable::Field(lv <= 3 ? 2 : 3));
+        // Scale edges, in halves of the zone's width and height from its middle: a strike is aimed
+        // in band 3 alone, 0.4 to 1 of the way to the zone's edges (a strike down the middle is met
+        // squarely and seldom fouled off), a ball 1 to 1.5 of the way, out of the batter's zone
+        // yet short of his body.
+        for (float edge : {0.25f, 0.4f, 1.0f, 1.5f}) row.push_back(SampleTable::Field(edge));
+        row.push_back(SampleTable::Field(3));
+        row.push_back(SampleTable::Field(0));
         t.RowOf(row);
     }
 }
@@ -90,7 +96,7 @@ void AttackTables(SampleTableSet& out) {
         {6, {0, 1, 0, 0, 1, 1, 0, 1}, {1, 1, 1}, 20, 70},    // a lead off first
         {7, {0, 0, 1, 0, 1, 0, 1, 1}, {1, 1, 1}, 20, 60},    // a lead off second
         {8, {0, 0, 0, 1, 0, 1, 1, 1}, {1, 1, 1}, 10, 40},    // a lead off third
-        {9, {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1}, 10, 50},    // the batter's timing
+        {9, {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1}, 80, 95},    // the batter's timing (else far early or late)
     };
     for (const auto& k : kinds) {
         std::vector<std::string> row = {SampleTable::Field(k.type)};
@@ -119,7 +125,9 @@ void BatterTable(SampleTableSet& out) {
         std::vector<std::string> row = {SampleTable::Field(lv)};
         for (const auto& bystrikes : zones)
             for (int zone : bystrikes) row.push_back(SampleTable::Field(zone));
-        row.push_back(SampleTable::Field(ByLevel(level, 1.2f, 2.4f)));  // contact point move speed
+        // The contact point's move toward the pitch, as a share added to the batter's own reach
+        // (the rule table's few centimetres by contact): top and bottom of the draw.
+        row.push_back(SampleTable::Field(ByLevel(level, 1.2f, 2.4f)));
         row.push_back(SampleTable::Field(ByLevel(level, 0.4f, 1.0f)));
         t.RowOf(row);
     }

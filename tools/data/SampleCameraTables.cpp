@@ -2,6 +2,7 @@
 // type (0 to 90) placed around a real field (metres, home plate at the origin, first base toward
 // +x, the pitcher's plate at z 18.44), the scripted director scenes (1 to 6 for the director tool,
 // 1000 to 1028 for the substitute match), and the commentary clip names.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -36,6 +37,13 @@ constexpr float kBattingViewSide = 0.7f;
 constexpr float kBattingViewHeight = 2.4f;
 constexpr float kBattingViewBack = -6.0f;
 constexpr V3 kBattingViewAim{0, 1.0f, 8.0f};
+// Where the pitching view stands (off the centre line, its height, behind the mound), the point at
+// the plate it looks at and its field of view.
+constexpr float kPitchingViewSide = 1.2f;
+constexpr float kPitchingViewHeight = 6.0f;
+constexpr float kPitchingViewBack = 45.0f;
+constexpr V3 kPitchingViewAim{0, 1.0f, 0};
+constexpr float kPitchingViewFov = 14.0f;
 
 float Round1(double v) { return static_cast<float>(std::round(v * 10.0) / 10.0); }
 
@@ -63,8 +71,11 @@ std::string N(float v) { return SampleTable::Field(v); }
 std::vector<Shot> Shots() {
     std::vector<Shot> s = {
         {0, {0, 25, -30}, {0, 0, 30}, 45},
-        {1, {0.8f, 2.4f, 25.5f}, kHome, 28},
-        {1, {-0.8f, 2.4f, 25.5f}, kHome, 26},
+        // The pitching view: high behind the mound and far enough back that the pitcher stands in
+        // the lower part of the picture, the line to the zone passing over his head, with the
+        // batter, the catcher and the plate's zone in the middle.
+        {1, {kPitchingViewSide, kPitchingViewHeight, kPitchingViewBack}, kPitchingViewAim, kPitchingViewFov},
+        {1, {-kPitchingViewSide, kPitchingViewHeight, kPitchingViewBack}, kPitchingViewAim, kPitchingViewFov - 1},
         {2, {0, 1.6f, -3.5f}, {0, 1.2f, 18.44f}, 38},
         // The batting view: behind home plate on the side away from the batter, over the catcher,
         // looking down the pitch's path, so the batter stands at the side, the pitcher in the upper
@@ -75,7 +86,9 @@ std::vector<Shot> Shots() {
         {6, {0, 18, -22}, {0, 0, 40}, 50, 5},
         {6, {0, 30, -10}, {0, 0, 45}, 55, 9, F({"50", "25", "0.6", "0", "2", "-6", "0", "1", "-3"})},
         {7, {6, 2, 20}, kMound, 24},
-        {8, {-6, 2, 20}, kMound, 24},
+        // The user's aim before the pitch: the pitching view from straight behind the mound, a
+        // little nearer.
+        {8, {0, kPitchingViewHeight - 1.0f, kPitchingViewBack - 7.0f}, kPitchingViewAim, kPitchingViewFov + 2},
         {9, {4.5f, 1.6f, 2.5f}, kLeftBatter, 26, 1, F({"9", ""})},
         {10, {-4.5f, 1.6f, 2.5f}, kRightBatter, 26, 1, F({"9", ""})},
         {11, {5, 2, 3}, kLeftBatter, 34},
@@ -174,11 +187,16 @@ void CameraTable(SampleTableSet& out) {
     for (const Shot& shot : Shots()) {
         const V3 rot = LookRotation(shot.from, shot.to);
         const bool wide = shot.fov >= 40;
+        // A narrow shot's shadows reach past the point it looks at, however far that is.
+        const float reach = std::sqrt((shot.to.x - shot.from.x) * (shot.to.x - shot.from.x) +
+                                      (shot.to.y - shot.from.y) * (shot.to.y - shot.from.y) +
+                                      (shot.to.z - shot.from.z) * (shot.to.z - shot.from.z));
+        const float shadows = wide ? 120.0f : std::max(40.0f, std::ceil(reach + 10.0f));
         const int index = perType[static_cast<std::size_t>(shot.type)]++;
         std::vector<std::string> row = {SampleTable::Field(shot.type), SampleTable::Field(index),
                                         "camera " + std::to_string(shot.type) + "-" + std::to_string(index),
                                         N(shot.from.x), N(shot.from.y), N(shot.from.z), N(rot.x), N(rot.y), N(rot.z),
-                                        N(shot.fov), N(0.3f), N(wide ? 1000.0f : 400.0f), N(wide ? 120.0f : 40.0f),
+                                        N(shot.fov), N(0.3f), N(wide ? 1000.0f : 400.0f), N(shadows),
                                         SampleTable::Field(wide ? 2 : 1), SampleTable::Field(shot.kind)};
         row.insert(row.end(), shot.extra.begin(), shot.extra.end());
         t.RowOf(row);

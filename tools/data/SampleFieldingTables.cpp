@@ -245,6 +245,10 @@ float Length(const std::string& name) {
         name == "DI_Doubleplay_end")
         return 0.45f;
     if (Has(name, "throw") && Has(name, "end")) return 0.7f;
+    // The batter's run through first base: he is placed on the bag 3 m short of it and touches it
+    // 9 % into this clip, so the clip is long enough for that 9 % to be the time those last metres
+    // take at a batter's run (about 7 m/s); the rest is his slowing down past the base.
+    if (name == "R_finish") return 4.5f;
     // An infielder's throw is quick (a transfer and a snap), the pivot of a double play and a toss
     // quicker still; an outfielder's crow hop takes longer.
     const bool infield = name.rfind("DI_", 0) == 0 || name.rfind("DC_", 0) == 0;

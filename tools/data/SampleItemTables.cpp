@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/data/SampleItemIds.h"
+#include "tools/data/SampleLobbyIds.h"
 #include "tools/data/SampleLogos.h"
 #include "tools/data/SampleStrings.h"
 #include "tools/data/SampleTables.h"
@@ -340,6 +341,19 @@ void OtherItems(Writer& w) {
                {"열면 선수 카드가 나온다.", "Opens into player cards.", "開けると選手カードが出る。",
                 "Al abrirlo salen cartas de jugador.", "打开可获得球员卡。", "打開可獲得球員卡。"},
                8, static_cast<std::uint32_t>(n));  // packages
+    }
+    // The lobby's fixed boxes: packages whose effect condition is the box's package type.
+    const Texts6 boxNames[lobby::kBoxPackages] = {
+        {"무료 상자", "Free Box", "無料ボックス", "Caja gratis", "免费宝箱", "免費寶箱"},
+        {"광고 상자", "Advert Box", "広告ボックス", "Caja de anuncios", "广告宝箱", "廣告寶箱"},
+        {"승리 상자", "Win Box", "勝利ボックス", "Caja de victorias", "胜利宝箱", "勝利寶箱"},
+    };
+    for (int b = 0; b < lobby::kBoxPackages; ++b) {
+        w.Item(lobby::kBoxPackageItems[static_cast<std::size_t>(b)], 1, ITEM_TYPE::E_CONSUMABLE_ITEM, E::E_NONE, 0, 0,
+               boxNames[b],
+               {"열면 골드와 선수 카드가 나온다.", "Opens into gold and player cards.", "開けるとゴールドと選手カードが出る。",
+                "Al abrirla salen oro y cartas de jugador.", "打开可获得金币和球员卡。", "打開可獲得金幣和球員卡。"},
+               8, lobby::kBoxPackageTypes[static_cast<std::size_t>(b)]);
     }
 }
 

@@ -17,6 +17,12 @@ inline constexpr std::uint32_t kAttendanceItem = kPlayCheckItemID;   // the atte
 // Packages (consumables of the package effect), by grade 1 to 3: bronze, silver, gold.
 inline constexpr int kPackageGrades = 3;
 inline constexpr std::uint32_t PackageItem(int grade) { return kPackageItemBase + static_cast<std::uint32_t>(grade); }
+// The lobby's fixed boxes, whose package items the client names: the free box, the advert box and
+// the win-ball box (grade 1; their effect condition is the box's package type: 6 free, 7 advert, 8
+// win-ball).
+inline constexpr int kBoxPackages = 3;
+inline constexpr std::array<std::uint32_t, kBoxPackages> kBoxPackageItems = {7601, 7701, 7801};
+inline constexpr std::array<std::uint32_t, kBoxPackages> kBoxPackageTypes = {6, 7, 8};
 // Equipment the daily shop offers. Gloves and bats: item n has grade n (1 to 6); uniforms (a world
 // team's home body) and emblems are of grade 1.
 inline constexpr std::uint32_t GloveItem(int grade) { return PlayerEquipItemID(EQUIP_ITEM_TYPE::E_GLOVE, grade); }

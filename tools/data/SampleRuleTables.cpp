@@ -69,23 +69,30 @@ void RuleDefine(SampleTableSet& out) {
         {S::eSRD_HIT_FB_MAX, 1.0f}, {S::eSRD_HIT_FB_MIN, 0.5f}, {S::eSRD_HIT_UP_MIN, 0.5f}, {S::eSRD_HIT_UP_MAX, 1.0f},
         {S::eSRD_HIT_POWER_ADD_POWER, 20}, {S::eSRD_HIT_POWER_SUB_CONTACT, 10},
         {S::eSRD_HIT_POWER_RANGE_REDUCE_FORWARD, 0.9f}, {S::eSRD_HIT_POWER_RANGE_REDUCE_BACKWARD, 0.8f},
-        // Contact rings: diameters (metres) at the best and the worst contact stat; the contact marker's speed.
+        // Contact rings: diameters (metres) at the best and the worst contact stat.
         // The extended ring is the whole contact area (1.8 times as wide as high): about as high as
         // the strike zone, so an aim at the zone's wrong half still meets a pitch near its middle, and
         // a swing at a pitch in the zone makes contact about three times in four.
         {S::eSRD_MID_CONTACT_MAX, 0.12f}, {S::eSRD_MID_CONTACT_MIN, 0.08f},
         {S::eSRD_CONTACT_MAX, 0.24f}, {S::eSRD_CONTACT_MIN, 0.16f},
         {S::eSRD_CONTACT_EXT_MAX, 0.84f}, {S::eSRD_CONTACT_EXT_MIN, 0.66f},
-        {S::eSRD_CONTACT_MOVESPEED_MAX, 2.5f}, {S::eSRD_CONTACT_MOVESPEED_MIN, 1.5f},
+        // The computer substitute's contact point, which waits at one of three heights, leans this
+        // far (metres, at the best and the worst contact stat, its level's share added) toward the
+        // pitch: a few centimetres, so his swings meet the ball off the bat's middle as the computer
+        // batter's do, and foul some off (a reach to the ball meets it dead centre every time).
+        {S::eSRD_CONTACT_MOVESPEED_MAX, 0.02f}, {S::eSRD_CONTACT_MOVESPEED_MIN, 0.01f},
         // Launch elevations (degrees) by ring: above the contact point up to high pop-ups, below it
         // down to ground balls that skim the infield rather than chop into the dirt in front of the
-        // plate; headings (degrees) to the left and right by ring: the contact ring's edge and the
-        // extended ring reach past the foul lines (45 degrees), so a ball met off the end of the bat
-        // goes foul about as often as it stays fair.
+        // plate; headings (degrees) to the left and right by ring. The computer's contact point is
+        // always mid-plate, so the heading follows the pitch's distance from the middle alone: the mid
+        // ring sprays over the field, and past a third of the way into the contact ring the ball is
+        // foul (past 45 degrees), so about two contacts in five go foul, as in the major leagues, and
+        // a ball met off the end of the bat is always foul. A wider mid ring sends more fair balls
+        // down the lines and over their short fences.
         {S::eSRD_MID_CONTACT_ANGLE_MAX, 28}, {S::eSRD_CONTACT_UP_ANGLE, 50}, {S::eSRD_CONTACT_EXT_UP_ANGLE, 75},
         {S::eSRD_MID_CONTACT_ANGLE_MIN, 8}, {S::eSRD_CONTACT_DOWN_ANGLE, 0}, {S::eSRD_CONTACT_EXT_DOWN_ANGLE, -8},
-        {S::eSRD_MID_CONTACT_ANGLE_L, -16}, {S::eSRD_CONTACT_ANGLE_L, -48}, {S::eSRD_CONTACT_EXT_ANGLE_L, -85},
-        {S::eSRD_MID_CONTACT_ANGLE_R, 16}, {S::eSRD_CONTACT_ANGLE_R, 48}, {S::eSRD_CONTACT_EXT_ANGLE_R, 85},
+        {S::eSRD_MID_CONTACT_ANGLE_L, -30}, {S::eSRD_CONTACT_ANGLE_L, -75}, {S::eSRD_CONTACT_EXT_ANGLE_L, -85},
+        {S::eSRD_MID_CONTACT_ANGLE_R, 30}, {S::eSRD_CONTACT_ANGLE_R, 75}, {S::eSRD_CONTACT_EXT_ANGLE_R, 85},
         // Swing forces (game force): the batter's power range, the pitch-speed and quality terms of a
         // sweet-spot hit, and the share kept at the contact and extended rings.
         {S::eSRD_BATTER_MAX_FORCE, 326}, {S::eSRD_BATTER_MIN_FORCE, 262},
@@ -131,9 +138,9 @@ void RuleDefine(SampleTableSet& out) {
 void PitcherRule(SampleTableSet& out) {
     using P = SIPITCHER_RULE;
     const std::array<std::pair<P, float>, 49> v = {{
-        // Inside-the-zone rates (percent) by count: under two pitches in five when ahead or even (he
+        // Inside-the-zone rates (percent) by count: about one pitch in three when ahead or even (he
         // works the edges and the batter chases some), more when behind in it.
-        {P::eSPR_INSIDE_DEFAULT_RATE, 38}, {P::eSPR_INSIDE_0S2B_RATE, 50}, {P::eSPR_INSIDE_0S3B_RATE, 65},
+        {P::eSPR_INSIDE_DEFAULT_RATE, 36}, {P::eSPR_INSIDE_0S2B_RATE, 50}, {P::eSPR_INSIDE_0S3B_RATE, 65},
         {P::eSPR_INSIDE_1S3B_RATE, 60}, {P::eSPR_INSIDE_2S3B_RATE, 58},
         // Control grade thresholds (control stat) and the scatter (metres) of each grade.
         {P::eSPR_PCONTROL_GRADE1, 90}, {P::eSPR_PCONTROL_GRADE2, 80}, {P::eSPR_PCONTROL_GRADE3, 70},
@@ -169,12 +176,13 @@ void BatterRule(SampleTableSet& out) {
     using B = BATTER_RULE;
     const std::array<std::pair<B, float>, 24> v = {{
         // How far around the zone the computer batter recognises strikes, and its swing rates (percent)
-        // at a pitch inside his zone by count: most first pitches, few on 3-0, nearly all with two
-        // strikes (he protects the plate).
+        // at a pitch inside his zone by count: most first pitches, few on 3-0, four in five with two
+        // strikes (he protects the plate, and the pitch he takes on the corner is the called third
+        // strike of about one strike-out in four).
         {B::eBR_RECOG_STRIKE_AREA, 1.0f}, {B::eBR_RECOG_CAOS_AREA, 1.3f}, {B::eBR_NOTHING_RATE, 70},
-        {B::eBR_1B_RATE, 72}, {B::eBR_2B_RATE, 74}, {B::eBR_3B_RATE, 25}, {B::eBR_1S_RATE, 75}, {B::eBR_2S_RATE, 92},
-        {B::eBR_1S1B_RATE, 77}, {B::eBR_1S2B_RATE, 80}, {B::eBR_1S3B_RATE, 82}, {B::eBR_2S1B_RATE, 91},
-        {B::eBR_2S2B_RATE, 93}, {B::eBR_2S3B_RATE, 95},
+        {B::eBR_1B_RATE, 72}, {B::eBR_2B_RATE, 74}, {B::eBR_3B_RATE, 25}, {B::eBR_1S_RATE, 75}, {B::eBR_2S_RATE, 80},
+        {B::eBR_1S1B_RATE, 77}, {B::eBR_1S2B_RATE, 80}, {B::eBR_1S3B_RATE, 82}, {B::eBR_2S1B_RATE, 80},
+        {B::eBR_2S2B_RATE, 82}, {B::eBR_2S3B_RATE, 86},
         // Steal and pick-off waits (seconds) and the computer batter's contact movement rate. A runner
         // sent reads the pitcher for a second or more before he goes, which leaves about one steal in
         // five thrown out; one on a lead starts back half a second to a second after the pitcher turns

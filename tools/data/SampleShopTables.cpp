@@ -249,6 +249,18 @@ void PackageTables(SampleTableSet& out) {
         while (row.size() < 21) row.push_back("0");
         items.RowOf(row);
     }
+    // The lobby's fixed boxes: the free box a little gold and a card, the advert box more gold and
+    // two cards, the win-ball box (five wins) gold and cards up to a rare one.
+    const Content boxes[kBoxPackages] = {{300, {0, 1, 0, 0, 0}}, {500, {0, 2, 0, 0, 0}}, {2000, {0, 2, 1, 1, 0}}};
+    for (std::size_t b = 0; b < kBoxPackageItems.size(); ++b) {
+        const Content& c = boxes[b];
+        int total = 0;
+        for (int n : c.cards) total += n;
+        info.Row(kBoxPackageItems[b], c.gold, total, c.cards[0], c.cards[1], c.cards[2], c.cards[3], c.cards[4]);
+        std::vector<std::string> row = {SampleTable::Field(kBoxPackageItems[b]), SampleTable::Field(kGoldItem), SampleTable::Field(c.gold)};
+        while (row.size() < 21) row.push_back("0");
+        items.RowOf(row);
+    }
 
     // Opening rules: reward slots by the package's grade (waiting seconds, gems to open at once),
     // the free slot, the advert slot and the win-ball slot at level 1.

@@ -552,6 +552,10 @@ void MatchAndTeamStrings(SampleTableSet& out) {
         {1100015, {"타석", "At bat", "打席", "Al bate", "打击中", "打擊中"}},
         {1100144, {"출루", "On base", "出塁", "En base", "上垒", "上壘"}},
         {1100193, {"튜토리얼 리그", "Tutorial League", "チュートリアルリーグ", "Liga tutorial", "教学联赛", "教學聯賽"}},
+        // The computer teams of the local matches (ComputerTeamName): the batting practice's home
+        // team and the practice team that visits the user.
+        {1100217, {"더블볼", "Double Ball", "ダブルボール", "Doble Bola", "双球队", "雙球隊"}},
+        {1100218, {"연습팀", "Practice Team", "練習チーム", "Equipo de práctica", "练习队", "練習隊"}},
         {558321, {"팀을 만들지 못했습니다. ({0})", "The team could not be created. ({0})", "チームを作成できませんでした。({0})",
                   "No se pudo crear el equipo. ({0})", "无法创建球队。({0})", "無法建立球隊。({0})"}},
         {1101342, {"재생할 장면이 없습니다.", "There is no scene to play.", "再生するシーンがありません。", "No hay ninguna escena que reproducir.",

@@ -103,7 +103,8 @@ int PlayLocal(const LeagueSeason& season, const app::CommandLine& cl, MatchTally
         season.mode == "ai" ? TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY : TPMATCHPLAYER_TYPE::eTPMT_QRB9_SIM_PLAY;
     return app::RunClient(cl, report, [&](app::ClientSession& ctx) {
         app::SimulatedMatch sim;
-        if (!sim.Start(ctx.host, season.innings, stopped, type)) return 1;
+        const uint32_t home = season.equalSides ? app::SimulatedMatch::kUserTeamID : app::SimulatedMatch::kAITeamID;
+        if (!sim.Start(ctx.host, season.innings, stopped, type, home)) return 1;
         auto take = [&] {
             std::vector<app::SimulatedMatch::PlateAppearance> finished = sim.TakeTurnLines();
             for (app::SimulatedMatch::PlateAppearance& pa : finished) tally.lines.push_back(std::move(pa.line));

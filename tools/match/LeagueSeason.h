@@ -29,6 +29,9 @@ struct LeagueSeason {
     uint32_t jobs = 0;
     // Innings of the local matches (the online ones play the rules' own).
     uint8_t innings = 9;
+    // Whether the local matches' home side fields the user's own sample team, so that both sides
+    // hold the same cards (otherwise it is the AI team).
+    bool equalSides = false;
     std::string assets = "assets";
     // The folder under which each match has its data folder; removed at the end.
     std::string dataDir;

@@ -54,6 +54,7 @@ public:
     int64_t AWAY_WINS() const { return m_AwayWins; }
     int64_t HOME_WINS() const { return m_HomeWins; }
     int64_t DRAWS() const { return m_Matches - m_AwayWins - m_HomeWins; }
+    int64_t SCORELESS_DRAWS() const { return m_ScorelessDraws; }
     // The user's side (away, 0) or the other (home, 1), and both together.
     const Side& SIDE(int side) const { return m_Sides[side == 1 ? 1 : 0]; }
     Side Both() const;

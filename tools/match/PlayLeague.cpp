@@ -1,13 +1,14 @@
 // play_league [--mode sim|ai|realtime|substitute] [--matches N] [--first-seed N] [--jobs N]
-//             [--innings N] [--assets DIR]
+//             [--innings N] [--home ai|user] [--assets DIR]
 // plays N seeded matches of one mode of the main job (default: 200 simulated matches from seed 1,
-// nine innings, the data set under DIR, default "assets") side by side on N worker threads (default:
-// one a core), each in a client of its own, and prints their league table beside a major-league
-// season's figures, the checks of the records, and how long it took. The online modes start their
-// server program (ballpark-server of this build) for each match. The same seeds print the same table
-// whatever the number of threads. A match that cannot be played is left out of the table; the
-// program then prints why on stderr and exits 1. A bad option exits 2; SIGINT or SIGTERM stops the
-// matches at their next frame and exits 130 or 143.
+// nine innings, the AI team at home, the data set under DIR, default "assets") side by side on N
+// worker threads (default: one a core), each in a client of its own, and prints their league table
+// beside a major-league season's figures, the checks of the records, and how long it took. --home
+// user gives the local modes' home side the user's own sample team, so that both sides hold the
+// same cards. The online modes start their server program (ballpark-server of this build) for each
+// match. The same seeds print the same table whatever the number of threads. A match that cannot
+// be played is left out of the table; the program then prints why on stderr and exits 1. A bad
+// option exits 2; SIGINT or SIGTERM stops the matches at their next frame and exits 130 or 143.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +24,7 @@ namespace {
 
 int Usage() {
     std::cerr << "usage: play_league [--mode sim|ai|realtime|substitute] [--matches N] [--first-seed N] [--jobs N]"
-                 " [--innings N] [--assets DIR]\n";
+                 " [--innings N] [--home ai|user] [--assets DIR]\n";
     return 2;
 }
 
@@ -52,7 +53,10 @@ int main(int argc, char** argv) {
             known = engine::TryParseUInt32(value, season.jobs) && season.jobs > 0;
         else if (flag == "--innings")
             known = engine::TryParseByte(value, season.innings) && season.innings > 0;
-        else if (flag == "--assets")
+        else if (flag == "--home") {
+            season.equalSides = value == "user";
+            known = season.equalSides || value == "ai";
+        } else if (flag == "--assets")
             season.assets = value;
         else
             known = false;

@@ -44,6 +44,20 @@ struct AccountLedger {
     // When each of the lobby's fixed boxes (the free, advert and win-ball boxes) was last opened
     // (seconds since the epoch; 0 never).
     std::array<std::uint32_t, 3> m_BoxOpened{};
+    // The four reward slots (numbers 1 to 4) with what game ends put into them: the package item
+    // (0: an empty slot), its level and its PACKAGE_SLOT_STATE (1 locked, 2 unlocking, 3 open).
+    struct RewardSlot {
+        std::uint32_t m_ItemID = 0;
+        std::uint8_t m_ItemLv = 0;
+        std::uint8_t m_State = 0;
+        bool operator==(const RewardSlot&) const = default;
+    };
+    static constexpr std::size_t kRewardSlots = 4;
+    std::array<RewardSlot, kRewardSlots> m_RewardSlots{};
+    // The win-ball box's count: kWinBallsPerWin for each won normal or event match, up to the goal
+    // of the package-open table; its opening empties it.
+    static constexpr std::uint32_t kWinBallsPerWin = 2;
+    std::uint32_t m_WinBalls = 0;
 };
 
 // Runs `edit` on the ledger of the account an answer is for, and keeps the ledger when `edit`

@@ -99,10 +99,16 @@ std::optional<std::uint8_t> ReportedResult(const std::vector<std::uint8_t>& repo
     return report[at];
 }
 
-std::vector<std::uint8_t> GameEndNotice(bool bEvent, std::uint8_t result, std::uint32_t points, std::uint32_t balls) {
+std::vector<std::uint8_t> GameEndNotice(bool bEvent, std::uint8_t result, std::uint32_t points, std::uint32_t balls,
+                                        const std::optional<GameEndPackage>& package) {
     PacketBody b;
     b.U8(0).U32(0).U8(result);
-    if (!bEvent) b.U32(points).U32(balls).U8(0);
+    if (bEvent) return b.bytes;
+    b.U32(points).U32(balls);
+    if (package && package->m_Slot != 0)
+        b.U8(package->m_Slot).U8(package->m_State).U8(package->m_ItemLv).U32(package->m_ItemID);
+    else
+        b.U8(0);
     return b.bytes;
 }
 

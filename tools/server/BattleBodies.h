@@ -13,7 +13,8 @@
 //                                        uint8 n; n items; uint8 n; n batter records; uint8 n; n
 //                                        pitcher records
 //   N_BSERVER_RTPLAY_GAME_END 5110       uint8 0; uint32 0; uint8 result; uint32 points; uint32 balls;
-//                                        uint8 0 (no reward package)
+//                                        uint8 reward slot (0: no reward package; 1 to 4: the slot,
+//                                        then uint8 state, uint8 item level, uint32 item id)
 //   N_BSERVER_RTPLAY_EVENT_GAME_END 5112 uint8 0; uint32 0; uint8 result
 //   (either, objected to)                uint8 1; uint32 0; uint8 0
 #include <array>
@@ -116,9 +117,21 @@ std::vector<std::uint8_t> JoinEvent(std::int32_t matchUID, std::uint32_t awayKey
 // it after the match uid, R_BSERVER_RTPLAY_EVENT_GAME_END 5111 after the match uid, the event flag
 // and the event league level; none for a report cut before it.
 std::optional<std::uint8_t> ReportedResult(const std::vector<std::uint8_t>& report, bool bEvent);
-// The game-end notice of a counted result (5110 with the side's points and balls, or 5112), and the
-// one of a result the server objects to (either packet).
-std::vector<std::uint8_t> GameEndNotice(bool bEvent, std::uint8_t result, std::uint32_t points, std::uint32_t balls);
+// The kinds of match whose game end the battle server counts.
+enum class GameEndKind : std::uint8_t { Normal, Event, Friend };
+// A reward package a normal match's game end puts into one of the account's reward slots (1 to 4).
+struct GameEndPackage {
+    std::uint8_t m_Slot = 1;
+    std::uint8_t m_State = 0;  // PACKAGE_SLOT_STATE: 1 locked, 2 unlocking, 3 open
+    std::uint8_t m_ItemLv = 0;
+    std::uint32_t m_ItemID = 0;
+    bool operator==(const GameEndPackage&) const = default;
+};
+// The game-end notice of a counted result (5110 with the side's points and balls and the reward
+// package, if any, or 5112, which carries none), and the one of a result the server objects to
+// (either packet).
+std::vector<std::uint8_t> GameEndNotice(bool bEvent, std::uint8_t result, std::uint32_t points, std::uint32_t balls,
+                                        const std::optional<GameEndPackage>& package = std::nullopt);
 std::vector<std::uint8_t> ObjectedGameEnd();
 
 // R_BSERVER_LOGIN 5001 as the server reads it once opened with the session key.

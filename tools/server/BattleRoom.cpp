@@ -425,8 +425,13 @@ void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body, bool
     for (int side = 0; side < kSeats; ++side) {
         const std::uint8_t result = *m_Result[static_cast<std::size_t>(side)];
         const auto [points, balls] = EndPointsLocked(side, result);
-        m_GameEnd[static_cast<std::size_t>(side)] = agree ? GameEndNotice(bEvent, result, points, balls) : ObjectedGameEnd();
-        if (agree) GameEndedLocked(side);
+        if (agree) {
+            const std::optional<GameEndPackage> package =
+                GameEndedLocked(side, bEvent ? GameEndKind::Event : GameEndKind::Normal, result);
+            m_GameEnd[static_cast<std::size_t>(side)] = GameEndNotice(bEvent, result, points, balls, package);
+        } else {
+            m_GameEnd[static_cast<std::size_t>(side)] = ObjectedGameEnd();
+        }
         SendLocked(side, type, *m_GameEnd[static_cast<std::size_t>(side)]);
     }
 }
@@ -458,7 +463,7 @@ void BattleRoom::OnFriendGameEnd(int seat, const std::vector<std::uint8_t>& body
             notice.U8(*m_Result[side]);
         }
         m_GameEnd[side] = notice.bytes;
-        if (agree) GameEndedLocked(static_cast<int>(side));
+        if (agree) GameEndedLocked(static_cast<int>(side), GameEndKind::Friend, *m_Result[side]);
         SendLocked(static_cast<int>(side), kFriendGameEndNotice, notice.bytes);
     }
 }

@@ -45,8 +45,9 @@
 // end (5091) and simulated hit (5102); the turn result (5104) is answered (5105) and goes to the
 // other seat unchanged as 5106; a mismatch report (5107) is only kept.
 // The agreed game end carries each side's points and balls as set, or, for a league match
-// (SetLeagueBalls), the side's balls after its result by the league grade table; in such a match
-// the opponent's team records name those starting balls as its trophies.
+// (SetLeagueBalls), the side's balls after its result by the league grade table, and the reward
+// package the game-end book gives the side's account (UseGameEnds); in such a match the opponent's
+// team records name those starting balls as its trophies.
 // For the recovery tests the room can drop one given packet to a seat, or hold packets of a type
 // to a seat until the test releases them.
 //
@@ -188,11 +189,13 @@ public:
     // before the clients ask.
     using ChannelBook = std::function<std::optional<int>(const std::string& name)>;
     void UseGameChannels(ChannelBook book);
-    // Called with the account a seat's login named when the seat's match comes to its game end
-    // (once a match: an agreed result of a human, friend or substitute match; an objected one counts
-    // none). It runs under the room's lock, so it must not call back into the room. Set before the
-    // clients ask.
-    using GameEndBook = std::function<void(const std::string& name)>;
+    // Called with the account a seat's login named, the kind of match and the seat's result (0 win,
+    // 1 loss, 2 draw) when the seat's match comes to its game end (once a match: an agreed result of
+    // a human, friend or substitute match; an objected one counts none); the reward package it
+    // returns for a normal match goes into the seat's game-end notice. It runs under the room's
+    // lock, so it must not call back into the room. Set before the clients ask.
+    using GameEndBook =
+        std::function<std::optional<GameEndPackage>(const std::string& name, GameEndKind kind, std::uint8_t result)>;
     void UseGameEnds(GameEndBook book);
     // Why the room refused what a seat sent, in order ("seat 1: ...").
     std::vector<std::string> Refusals() const;
@@ -244,8 +247,9 @@ private:
     void OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint8_t>& body);
     void OnReady(int seat, const std::vector<std::uint8_t>& body);
     void OnMatchError(int seat, const std::vector<std::uint8_t>& body);
-    // The game-end book told of the seat's game end, when its login named an account.
-    void GameEndedLocked(int seat);
+    // The game-end book told of the seat's game end, when its login named an account; the reward
+    // package its notice carries (none but for a normal match).
+    std::optional<GameEndPackage> GameEndedLocked(int seat, GameEndKind kind, std::uint8_t result);
     void OnSpecialList(int seat, const std::vector<std::uint8_t>& body);
     bool Paired() const { return m_Lobby[0].m_bQueued && m_Lobby[1].m_bQueued; }
     // Before the play ball (the lobby used): a seat's leaving and losing its connection count.

@@ -61,9 +61,12 @@ void BattleRoom::UseGameEnds(GameEndBook book) {
     m_GameEnds = std::move(book);
 }
 
-void BattleRoom::GameEndedLocked(int seat) {
+std::optional<GameEndPackage> BattleRoom::GameEndedLocked(int seat, GameEndKind kind, std::uint8_t result) {
     const LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
-    if (m_GameEnds && me.m_bLoggedIn && !me.m_AccountName.empty()) m_GameEnds(me.m_AccountName);
+    if (!m_GameEnds || !me.m_bLoggedIn || me.m_AccountName.empty()) return std::nullopt;
+    std::optional<GameEndPackage> package = m_GameEnds(me.m_AccountName, kind, result);
+    // Only a normal match's notice carries a reward package.
+    return kind == GameEndKind::Normal ? package : std::nullopt;
 }
 
 std::vector<std::string> BattleRoom::Refusals() const {

@@ -170,8 +170,9 @@ void BattleRoom::OnSubstituteGameEnd(int seat, const std::vector<std::uint8_t>& 
         const std::optional<std::uint8_t> result = ReportedResult(body, bEvent);
         if (!result) return RefuseLocked(seat, "a game end cut before its result");
         const auto [points, balls] = EndPointsLocked(seat, *result);
-        match.m_GameEnd = GameEndNotice(bEvent, *result, points, balls);
-        GameEndedLocked(seat);
+        const std::optional<GameEndPackage> package =
+            GameEndedLocked(seat, bEvent ? GameEndKind::Event : GameEndKind::Normal, *result);
+        match.m_GameEnd = GameEndNotice(bEvent, *result, points, balls, package);
     }
     SendLocked(seat, type, *match.m_GameEnd);
 }

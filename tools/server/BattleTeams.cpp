@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cards/Bullpen.h"
 #include "tools/server/TeamCardRules.h"
 
 namespace ballpark::server {
@@ -126,8 +127,10 @@ OpponentTeam AccountBattleTeam(const std::string& assetsDir, const ScriptedGameS
     team.m_AceCardUID = account.m_AceCardID;
     team.m_EmblemItemID = account.m_Team.m_EmblemItemID;
     std::vector<const PlayInfoCard*> lineUp;
+    // The nine batters and the rotation's three pitchers: the bullpen's equipped pitchers stay home.
     for (const PlayInfoCard& c : notice.m_Cards)
-        if (c.m_CardType == kBatterCard || c.m_CardType == kPitcherCard) lineUp.push_back(&c);
+        if (c.m_CardType == kBatterCard || (c.m_CardType == kPitcherCard && Bullpen::IsStarterOrder(c.m_BattingOrder)))
+            lineUp.push_back(&c);
     // Batters first in batting order, then the pitchers in theirs.
     std::stable_sort(lineUp.begin(), lineUp.end(), [](const PlayInfoCard* a, const PlayInfoCard* b) {
         if (a->m_CardType != b->m_CardType) return a->m_CardType == kBatterCard;

@@ -57,12 +57,19 @@ PackDraws::PackDraws(const std::string& assetsDir, std::shared_ptr<const CardGra
         if (uid <= 0xFF) m_Ladders.emplace(static_cast<std::uint8_t>(uid), ladder);
     }
     const std::string open = tables + "NMPackageOpenTBL.txt";
-    constexpr std::uint32_t kFreeType = 2, kByTime = 1;
+    constexpr std::uint32_t kFreeType = 2, kWinBallType = 4, kByTime = 1;
+    bool winBallFound = false;
     for (const std::vector<std::string>& f : TableRows(open, kWho)) {
         if (f.size() != 6) throw std::runtime_error(std::string(kWho) + ": " + open + ": a row without 6 fields");
-        if (TableNumber(f[1], kWho, open) == kFreeType && TableNumber(f[2], kWho, open) == 1 &&
-            TableNumber(f[3], kWho, open) == kByTime && m_FreeBoxWait == 0)
+        const std::uint32_t type = TableNumber(f[1], kWho, open);
+        if (TableNumber(f[2], kWho, open) != 1) continue;
+        if (type == kFreeType && TableNumber(f[3], kWho, open) == kByTime && m_FreeBoxWait == 0)
             m_FreeBoxWait = TableNumber(f[4], kWho, open);
+        // The first win-ball row at level 1 is the one the client finds too.
+        if (type == kWinBallType && !winBallFound) {
+            m_WinBallGoal = TableNumber(f[4], kWho, open);
+            winBallFound = true;
+        }
     }
 }
 

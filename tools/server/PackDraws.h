@@ -56,6 +56,11 @@ public:
     // The seconds the free box takes to fill again after it was opened (NMPackageOpenTBL: the free
     // slot's row at level 1, when it waits by time); 0 without such a row.
     std::uint32_t FreeBoxWait() const { return m_FreeBoxWait; }
+    // The count that fills the win-ball box (NMPackageOpenTBL: the win-ball slot's row at level 1);
+    // 0 without such a row.
+    std::uint32_t WinBallGoal() const { return m_WinBallGoal; }
+    // Whether the package item has a content row.
+    bool Holds(std::uint32_t packageItemID) const { return m_Contents.count(packageItemID) != 0; }
 
     // Pays the package's gold into the ledger and adds its cards to the ledger's cards; the cards
     // as they now stand (one entry a drawn card, in draw order). Nothing for an unknown package.
@@ -80,6 +85,7 @@ private:
     };
     std::map<std::uint8_t, Ladder> m_Ladders;                           // advert ladders by uid
     std::uint32_t m_FreeBoxWait = 0;
+    std::uint32_t m_WinBallGoal = 0;
 };
 
 }  // namespace ballpark::server

@@ -20,12 +20,14 @@ void ServeAccounts(BattleRoom& room, ScriptedGameServer& game, const std::string
         if (!account || account->m_TeamDBKey == 0) return std::nullopt;
         return AccountBattleTeam(assetsDir, *account, game.NoticeFor(*account));
     });
-    // Each match's game end counts one game towards the account's store review.
-    room.UseGameEnds([&game](const std::string& name) {
+    // Each match's game end counts towards the account's store review, fills its win-ball box on a
+    // win and moves the lobby guide on past its first match, whose reward package the notice carries.
+    room.UseGameEnds([&game](const std::string& name, GameEndKind kind, std::uint8_t result) -> std::optional<GameEndPackage> {
         try {
-            game.CountGame(name);
+            return game.EndGame(name, kind, result);
         } catch (const std::runtime_error& e) {
             std::cerr << "road server: the game of " << name << " is not counted: " << e.what() << "\n";
+            return std::nullopt;
         }
     });
 }

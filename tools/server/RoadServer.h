@@ -22,7 +22,8 @@ namespace ballpark::server {
 // The room's account book and channel book from the game server: a login names an account of
 // `game` with its key and a team, whose battle team is built as its play notice carries it;
 // `channelOf` names the game channel (a seat of `game`) an account goes back to, none when it has
-// none. Each game end the room sees counts a game of its account (ScriptedGameServer::CountGame).
+// none. Each game end the room sees is the account's (ScriptedGameServer::EndGame), and the reward
+// package that gives goes into the game end's notice.
 void ServeAccounts(BattleRoom& room, ScriptedGameServer& game, const std::string& assetsDir,
                    std::function<std::optional<std::size_t>(const std::string& name)> channelOf);
 

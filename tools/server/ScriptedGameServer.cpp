@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "cards/Bullpen.h"
 #include "tools/server/ScriptedCustomizing.h"
 
 namespace ballpark::server {
@@ -27,6 +28,22 @@ constexpr std::uint8_t kPitcherPosition = 1;
 // The inventory of a new team besides its ace: world team 1's second shortstop and centre fielder and
 // a starting pitcher.
 constexpr std::uint32_t kNewTeamInventory[] = {100114, 100117, 100120};
+
+constexpr std::uint32_t kPitcherMainPosition = 1;
+
+// The bullpen the client gives a team without an account (Bullpen), over the card table's text form
+// (NMPlayerBaseTBL: id, name, team number, grade, main position, ...).
+std::vector<Bullpen::CARD> ReadBullpen(const std::string& assetsDir, const std::array<std::uint32_t, 3>& rotation) {
+    const std::string path = assetsDir + "/TBL/NMPlayerBaseTBL.txt";
+    std::vector<Bullpen::ROW> rows;
+    for (const std::vector<std::string>& f : TableRows(path, "scripted server")) {
+        if (f.size() < 5) throw std::runtime_error("scripted server: " + path + ": a row without its main position");
+        rows.push_back({TableNumber(f[0], "scripted server", path),
+                        static_cast<std::int32_t>(TableNumber(f[2], "scripted server", path)),
+                        TableNumber(f[4], "scripted server", path) == kPitcherMainPosition});
+    }
+    return Bullpen::FromRows(rows, std::vector<std::uint32_t>(rotation.begin(), rotation.end()));
+}
 
 std::uint32_t Number(const std::string& text, const std::string& what) {
     std::uint64_t v = 0;
@@ -115,6 +132,8 @@ std::string ScriptedGameServer::StoreLine(const Account& a) {
     for (std::uint32_t opened : a.m_BoxOpened) b.U32(opened);
     b.U8(static_cast<std::uint8_t>(a.m_Statistics.size()));
     for (const auto& [type, value] : a.m_Statistics) b.U8(type).U8(value);
+    b.U32(a.m_WinBalls);
+    for (const AccountLedger::RewardSlot& slot : a.m_RewardSlots) b.U32(slot.m_ItemID).U8(slot.m_ItemLv).U8(slot.m_State);
     return Hex(b.bytes);
 }
 
@@ -194,6 +213,14 @@ ScriptedGameServer::Account ScriptedGameServer::ReadStoreLine(const std::string&
                     const std::uint8_t type = r.U8();
                     a.m_Statistics[type] = r.U8();
                 }
+            if (r.Remaining() != 0) {  // lines written before the store kept the package slots have them empty
+                a.m_WinBalls = r.U32();
+                for (AccountLedger::RewardSlot& slot : a.m_RewardSlots) {
+                    slot.m_ItemID = r.U32();
+                    slot.m_ItemLv = r.U8();
+                    slot.m_State = r.U8();
+                }
+            }
         }
     } catch (const std::out_of_range&) {
         throw std::runtime_error("account store: a line is cut short");
@@ -250,7 +277,8 @@ std::vector<std::unique_ptr<ScriptedGameServer::Seat>> ScriptedGameServer::MakeS
 
 ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::string& storeFile,
                                        std::chrono::seconds lifetime, int mainPort, int seats)
-    : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir), m_Main(lifetime, mainPort),
+    : m_LineUp(ReadLineUp(assetsDir)), m_TeamItemEmblems(ReadTeamItemEmblems(assetsDir)), m_Rules(assetsDir),
+      m_Packs(std::make_shared<const PackDraws>(assetsDir, m_Rules.Grades())), m_Main(lifetime, mainPort),
       m_Seats(MakeSeats(seats, lifetime, assetsDir)), m_Friends(m_Seats.front()->m_Channel), m_Lifetime(lifetime) {
     if (!storeFile.empty()) m_Store.emplace(storeFile);
     {
@@ -259,15 +287,13 @@ ScriptedGameServer::ScriptedGameServer(const std::string& assetsDir, const std::
     }
     for (const Account& a : m_Accounts) m_Friends.AddUser(FriendUser(a, false));
     Script();
-    // The pack tables are read once for every seat, over the team answers' card grades.
-    const auto packs = std::make_shared<const PackDraws>(assetsDir, m_Rules.Grades());
     for (const std::unique_ptr<Seat>& seat : m_Seats) {
         if (seat->m_Index != 0) m_Friends.Serve(seat->m_Channel);
         ScriptSeat(*seat);
         // The clients of the scripted servers buy from their own store stand-in: every order counts
         // as confirmed, and each is granted once.
         seat->m_Shop.AddProducts(assetsDir);
-        seat->m_Shop.AddPacks(packs);
+        seat->m_Shop.AddPacks(m_Packs);
         seat->m_Shop.ConfirmEveryOrder(true);
         // The shop, the mail box and the achievements pay from and grant to the seat's signed-in
         // account, so its gold and gems are the ones the play information and the team-card answers
@@ -320,6 +346,8 @@ bool ScriptedGameServer::EditLedger(Seat& seat, const std::function<bool(Account
             ledger.m_Progress = a.m_Progress;
             ledger.m_Ads = a.m_Ads;
             ledger.m_BoxOpened = a.m_BoxOpened;
+            ledger.m_RewardSlots = a.m_RewardSlots;
+            ledger.m_WinBalls = a.m_WinBalls;
             if (!edit(ledger)) return false;
             if (ledger.m_Cards != cards) a.m_Team.m_Cards = std::move(ledger.m_Cards);
             a.m_Team.m_Point = ledger.m_Gold;
@@ -329,6 +357,8 @@ bool ScriptedGameServer::EditLedger(Seat& seat, const std::function<bool(Account
             a.m_Progress = std::move(ledger.m_Progress);
             a.m_Ads = ledger.m_Ads;
             a.m_BoxOpened = ledger.m_BoxOpened;
+            a.m_RewardSlots = ledger.m_RewardSlots;
+            a.m_WinBalls = ledger.m_WinBalls;
             return true;
         });
     } catch (const std::runtime_error& e) {
@@ -397,6 +427,7 @@ ScriptedGameServer::LineUp ScriptedGameServer::ReadLineUp(const std::string& ass
         l.m_Positions[i] = static_cast<std::uint8_t>(position);
     }
     for (std::size_t i = 0; i < 3; ++i) l.m_Pitchers[i] = Number(f[19 + i], path);
+    l.m_Bullpen = ReadBullpen(assetsDir, l.m_Pitchers);
     return l;
 }
 
@@ -562,12 +593,34 @@ void ScriptedGameServer::OnMemberCheck(Seat& seat, const GameServerDouble::Frame
 void ScriptedGameServer::OnTutorialEnd(Seat& seat, const GameServerDouble::Frame&) {
     std::vector<std::uint8_t> answer = PacketBody().U8(1).bytes;
     EditLoggedIn(seat, [&](Account& a) {
-        // The match tutorials are done; an account further on in the lobby guide stays where it is.
+        // The guide's pitching match ends its first step with its reward package; the match
+        // tutorials before a team put the account at the first step; an account further on in the
+        // lobby guide stays where it is.
+        const std::optional<GameEndPackage> package = GuidePastItsMatch(a);
         a.m_TutorialStep = std::max(a.m_TutorialStep, kTutorialDoneStep);
-        answer = PacketBody().U8(0).U8(a.m_TutorialStep).U32(a.m_Team.m_Point).U32(0).U8(0).bytes;
+        PacketBody b;
+        b.U8(0).U8(a.m_TutorialStep).U32(a.m_Team.m_Point).U32(0);
+        if (package)
+            b.U8(package->m_Slot).U8(package->m_State).U8(package->m_ItemLv).U32(package->m_ItemID);
+        else
+            b.U8(0);
+        answer = b.bytes;
         return true;
     });
     seat.m_Channel.Send(kTutorialEndAnswer, answer);
+}
+
+std::optional<GameEndPackage> ScriptedGameServer::GuidePastItsMatch(Account& a) {
+    constexpr std::uint8_t kOpen = 3;
+    if (a.m_TeamDBKey == 0 || a.m_TutorialStep != kTutorialTeamStep) return std::nullopt;
+    a.m_TutorialStep = kTutorialPackageStep;
+    for (std::size_t i = 0; i < a.m_RewardSlots.size(); ++i) {
+        AccountLedger::RewardSlot& slot = a.m_RewardSlots[i];
+        if (slot.m_ItemID != 0) continue;
+        slot = {kTutorialRewardPackage, kTutorialRewardLevel, kOpen};
+        return GameEndPackage{static_cast<std::uint8_t>(i + 1), kOpen, kTutorialRewardLevel, kTutorialRewardPackage};
+    }
+    return std::nullopt;  // every reward slot full: the guide moves on without one
 }
 
 bool ScriptedGameServer::TutorialStepReport(const std::vector<std::uint8_t>& body, std::uint8_t& step) {
@@ -800,6 +853,29 @@ void ScriptedGameServer::CountGame(const std::string& name) {
     });
 }
 
+std::optional<GameEndPackage> ScriptedGameServer::EndGame(const std::string& name, GameEndKind kind, std::uint8_t result) {
+    constexpr std::uint8_t kWin = 0;
+    const std::uint32_t goal = ScriptedShop::WinBallGoal(m_Packs);
+    std::optional<GameEndPackage> package;
+    std::lock_guard<std::mutex> lock(m_Mutex);
+    ChangeStoreLocked([&] {
+        package.reset();
+        Account* a = FindByName(name);
+        if (!a) return false;
+        if (a->m_MarketReviewRemainGames != 0) --a->m_MarketReviewRemainGames;
+        // A win fills the win-ball box as the client counts it: two a win, held at the goal.
+        if (result == kWin && kind != GameEndKind::Friend) {
+            a->m_WinBalls += AccountLedger::kWinBallsPerWin;
+            if (goal != 0) a->m_WinBalls = std::min(a->m_WinBalls, goal);
+        }
+        // A first normal match ends the guide's match step (the client ends it itself at its first
+        // counted match against the substitute), as the guide's pitching match does.
+        if (kind == GameEndKind::Normal) package = GuidePastItsMatch(*a);
+        return true;
+    });
+    return package;
+}
+
 void ScriptedGameServer::OnTeamCreate(Seat& seat, const GameServerDouble::Frame& f) {
     const TeamCreateRequest q = TeamCreateRequest::Read(f.body);
     std::vector<std::uint8_t> answer;
@@ -888,7 +964,42 @@ std::vector<StoredCard> ScriptedGameServer::NewTeamCards(std::uint32_t aceCardID
     for (std::uint8_t i = 0; i < 3; ++i) card(kStartPitcher, m_LineUp.m_Pitchers[i], kPitcherPosition, i);
     if (aceCardID != 0) card(kInventory, aceCardID, 0, 0);
     for (std::uint32_t tbl : kNewTeamInventory) card(kInventory, tbl, 0, 0);
+    for (const Bullpen::CARD& relief : m_LineUp.m_Bullpen)
+        card(kStartPitcher, relief.m_CardID, kPitcherPosition, static_cast<std::uint8_t>(relief.m_OrderNumber));
     return cards;
+}
+
+std::vector<PlayInfoBody::PackageSlot> ScriptedGameServer::PackageSlotsOf(const Account& account) const {
+    constexpr std::uint8_t kUnlocking = 2, kOpen = 3;
+    std::vector<PlayInfoBody::PackageSlot> slots;
+    for (std::size_t i = 0; i < account.m_RewardSlots.size(); ++i) {
+        const AccountLedger::RewardSlot& held = account.m_RewardSlots[i];
+        if (held.m_ItemID == 0) continue;
+        PlayInfoBody::PackageSlot slot;
+        slot.m_Number = static_cast<std::uint8_t>(i + 1);
+        slot.m_State = held.m_State;
+        slot.m_ItemID = held.m_ItemID;
+        slot.m_ItemLv = held.m_ItemLv;
+        slots.push_back(slot);
+    }
+    // The free box: open once its wait since its last opening has run, else unlocking for the rest.
+    PlayInfoBody::PackageSlot freeBox;
+    freeBox.m_Number = PackDraws::kFreeBoxSlot;
+    const std::uint32_t opened = account.m_BoxOpened[0];
+    const std::uint32_t now = ScriptedShop::NowSeconds();
+    const std::uint32_t waited = opened == 0 ? 0 : now - std::min(now, opened);
+    const std::uint32_t wait = ScriptedShop::BoxWait(m_Packs, PackDraws::kFreeBoxSlot);
+    freeBox.m_State = opened == 0 || waited >= wait ? kOpen : kUnlocking;
+    freeBox.m_RemainSec = freeBox.m_State == kOpen ? 0 : wait - waited;
+    slots.push_back(freeBox);
+    // The win-ball box with its count; the client opens it at the goal.
+    PlayInfoBody::PackageSlot win;
+    win.m_Number = PackDraws::kWinBallBoxSlot;
+    win.m_Count = account.m_WinBalls;
+    const std::uint32_t goal = ScriptedShop::WinBallGoal(m_Packs);
+    win.m_State = goal != 0 && account.m_WinBalls >= goal ? kOpen : 0;
+    slots.push_back(win);
+    return slots;
 }
 
 PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
@@ -897,6 +1008,7 @@ PlayInfoBody ScriptedGameServer::NoticeFor(const Account& account) const {
     notice.m_EventLeague = kSampleEventSeconds;  // a challenge event runs
     notice.m_Challenges = account.m_Progress.m_Challenges;
     notice.m_EventRewards = account.m_Progress.m_PastRewards;
+    notice.m_PackageSlots = PackageSlotsOf(account);
     notice.m_Cards = m_Rules.NoticeCards(account.m_Team.m_Cards.empty() ? NewTeamCards(account.m_AceCardID)
                                                                               : account.m_Team.m_Cards);
     // Each line-up card and the ace wear the look sent at team creation, wherever they stand now.

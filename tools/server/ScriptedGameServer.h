@@ -29,7 +29,9 @@
 // over the cards), so the notice after a swap or a level-up carries the changed
 // line-up. It keeps the analytics statistics the client files (4144, the last value of each type)
 // and answers the statistics request (4148) with them (4149). A new team holds the starting line-up, the ace and three cards of world team 1 in the
-// inventory (a shortstop, a centre fielder and a starting pitcher), and wears the emblem of the
+// inventory (a shortstop, a centre fielder and a starting pitcher), its bullpen (the rotation team's
+// other pitcher cards as the client's Bullpen chooses them, equipped after the rotation with their
+// reliever and closer order numbers), and wears the emblem of the
 // create-team item set the request names (the base information carries the team's emblem).
 //
 // The store lives in memory, and in a file when one is given (StoreFile): each change is made on
@@ -54,11 +56,15 @@
 // On, and a failure of the next team-card answer (on any seat) with FailNext.
 //
 // The lobby guide: each account keeps its tutorial step, which the login answer carries: 1 when its
-// team is created, the step the client reports as it moves the guide on (4076), 100 at the guide's
-// end (4078, answered by 4079), and at least 1 after the match tutorials' end (4080). The step after
-// the guide's first match (2: open its reward package) is the client's own: the game end that
-// brings it gives no reward package here, so the server keeps the guide at its match until the
-// client reports a step beyond.
+// team is created, 2 after the guide's first match (its pitching match, whose end 4080 answers, or
+// a first real-time match, EndGame: either end gives the reward package the guide opens next), the
+// step the client reports as it moves the guide on (4076), 100 at the guide's end (4078, answered
+// by 4079), and at least 1 after the match tutorials' end (4080) before a team.
+//
+// The package slots: the play information carries each account's reward slots that hold a package,
+// the free box (open once its wait since its last opening has run, else unlocking with the seconds
+// left) and the win-ball box with its count (open at the goal); the shop opens them
+// (ScriptedShop).
 //
 // The store review: each account keeps its review state (0 not given, 1 declined, 2 given) and the
 // games left before the question, which the login answer carries; the client asks when both are
@@ -80,6 +86,7 @@
 #include <vector>
 
 #include "engine/guid/Guid.h"
+#include "tools/server/BattleBodies.h"
 #include "tools/server/GameServerDouble.h"
 #include "tools/server/PlayInfoBody.h"
 #include "tools/server/ScriptedMail.h"
@@ -89,6 +96,7 @@
 #include "tools/server/ScriptedShop.h"
 #include "tools/server/SignInBodies.h"
 #include "tools/server/StoreFile.h"
+#include "cards/Bullpen.h"
 #include "tools/server/TeamCardRules.h"
 
 namespace ballpark::server {
@@ -134,6 +142,9 @@ public:
         // The advert ladder's rewards granted and the lobby's fixed boxes opened (ScriptedShop).
         AccountLedger::Ads m_Ads;
         std::array<std::uint32_t, 3> m_BoxOpened{};
+        // The reward slots game ends filled and the win-ball box's count (ScriptedShop opens them).
+        std::array<AccountLedger::RewardSlot, AccountLedger::kRewardSlots> m_RewardSlots{};
+        std::uint32_t m_WinBalls = 0;
         // The analytics statistics the client filed (4144: type, value), by type, the last value
         // of each kept, which the statistics request (4148) reads back.
         std::map<std::uint8_t, std::uint8_t> m_Statistics;
@@ -145,6 +156,11 @@ public:
     // tutorial end answers at least (the match tutorials are done), and the finished guide's.
     static constexpr std::uint8_t kTutorialTeamStep = 1;
     static constexpr std::uint8_t kTutorialDoneStep = 1;
+    // The lobby guide's step after its first match (open the reward package it gave), and that
+    // package: the sample data's bronze pack (grade 1), given open so the guide opens it at once.
+    static constexpr std::uint8_t kTutorialPackageStep = 2;
+    static constexpr std::uint32_t kTutorialRewardPackage = 90000001;
+    static constexpr std::uint8_t kTutorialRewardLevel = 1;
     static constexpr std::uint8_t kTutorialFinishedStep = 100;
     static constexpr std::uint16_t kPracticeCountUpAnswer = 4136;
     static constexpr std::uint32_t kTeamKeyBase = 5000;
@@ -202,7 +218,11 @@ public:
     static std::vector<std::uint8_t> CountUpAnswer(Account* account, std::optional<std::uint8_t> forced);
     // The notice the channel sends for that account.
     PlayInfoBody NoticeFor(const Account& account) const;
-    // The cards of a new team of that ace.
+    // The package slots the notice carries for that account (see the top of this file).
+    std::vector<PlayInfoBody::PackageSlot> PackageSlotsOf(const Account& account) const;
+    // The cards of a new team of that ace: the nine batters and the rotation of the create-team table,
+    // the ace and the new team's inventory, then the bullpen as equipped pitchers after the rotation,
+    // with order numbers 3 up and 10 for the closer.
     std::vector<StoredCard> NewTeamCards(std::uint32_t aceCardID) const;
     // The next answer of that type (4028, 4091, 4055, 4051, 4053, 4136) carries the result and
     // changes nothing.
@@ -211,6 +231,14 @@ public:
     // (none below 0; an unknown name changes nothing). Throws std::runtime_error when the store
     // cannot be written.
     void CountGame(const std::string& name);
+    // A match of the named account came to its game end with that result (0 a win, 1 a loss, 2 a
+    // draw), as the battle room's game-end book tells it: the game is counted (CountGame); a won
+    // normal or event match adds AccountLedger::kWinBallsPerWin to the win-ball box, up to its
+    // goal; the first normal match of the lobby guide (step kTutorialTeamStep) moves the guide to
+    // kTutorialPackageStep and puts kTutorialRewardPackage, open, into the first empty reward
+    // slot. The reward package the game end gives (returned: its notice carries it), none for an
+    // unknown name. Throws std::runtime_error when the store cannot be written.
+    std::optional<GameEndPackage> EndGame(const std::string& name, GameEndKind kind, std::uint8_t result);
 
     void Stop();
 
@@ -232,10 +260,15 @@ private:
     void OnBaseInfo(Seat& seat, const GameServerDouble::Frame& f);
     // The social-link check (4009: member id, social user id): 1 with the key and name of the
     // account whose member id is that social id, else 0. The tutorial end (4080): the signed-in
-    // account's tutorial step (at least kTutorialDoneStep, kept), its points, 0 balls and no reward
-    // package; 1 with nobody signed in.
+    // account's tutorial step (at least kTutorialDoneStep, kept; the end of the guide's pitching
+    // match moves it past its first step, GuidePastItsMatch), its points, 0 balls and the reward
+    // package that gives (slot 0: none); 1 with nobody signed in.
     void OnMemberCheck(Seat& seat, const GameServerDouble::Frame& f);
     void OnTutorialEnd(Seat& seat, const GameServerDouble::Frame& f);
+    // An account with a team at the lobby guide's first step (its match) moves to
+    // kTutorialPackageStep, and kTutorialRewardPackage goes, open, into its first empty reward
+    // slot: the package (none, and nothing changed, for another account or with every slot full).
+    static std::optional<GameEndPackage> GuidePastItsMatch(Account& a);
     // The step the client reports (4076: one byte, not 0; anything else is dropped), kept for the
     // signed-in account's team; it has no answer.
     void OnTutorialUpdate(Seat& seat, const GameServerDouble::Frame& f);
@@ -283,6 +316,8 @@ private:
         std::array<std::uint32_t, 9> m_Batters{};
         std::array<std::uint8_t, 9> m_Positions{};
         std::array<std::uint32_t, 3> m_Pitchers{};
+        // The rotation's bullpen from the card table, as the client chooses one (Bullpen).
+        std::vector<Bullpen::CARD> m_Bullpen;
     };
     static LineUp ReadLineUp(const std::string& assetsDir);
     // The emblem item of each create-team item set (NMCreateTeamItemTBL), by the set's id.
@@ -291,6 +326,7 @@ private:
     LineUp m_LineUp;
     std::map<std::uint32_t, std::uint32_t> m_TeamItemEmblems;
     TeamCardRules m_Rules;
+    std::shared_ptr<const PackDraws> m_Packs;  // read once for every seat, over the rules' card grades
     std::map<std::uint16_t, std::uint8_t> m_Failures;  // answer type -> the next result
     std::optional<StoreFile> m_Store;  // none: the accounts live in memory only
     mutable std::mutex m_Mutex;  // the store and the seats' sign-in state

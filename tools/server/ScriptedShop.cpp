@@ -50,14 +50,11 @@ constexpr std::uint8_t kLadderLength = 7;
 
 constexpr std::uint8_t kResultAdsRefused = 1;
 constexpr std::uint8_t kResultBoxNotFilled = 2;
+// The slot states of the answers (PACKAGE_SLOT_STATE).
+constexpr std::uint8_t kSlotEmpty = 0, kSlotLocked = 1, kSlotUnlocking = 2, kSlotOpen = 3;
 
 PacketBody& EmptyPack(PacketBody& b) { return b.U8(0).U8(0); }
 
-// Seconds since the epoch: the advert cool-down's clock, which outlives the server.
-std::uint32_t NowSeconds() {
-    return static_cast<std::uint32_t>(
-        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
-}
 
 // The seconds left of the ladder's cool-down (0 while rewards are left). A cool-down that has run
 // out starts the ladder afresh.
@@ -71,6 +68,11 @@ std::uint32_t CoolDownLeft(AccountLedger::Ads& ads, std::uint32_t coolTime, std:
 }
 
 }  // namespace
+
+std::uint32_t ScriptedShop::NowSeconds() {
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
 
 ScriptedShop::ScriptedShop(GameServerDouble& channel, std::uint32_t gold, std::uint32_t gems) {
     m_Own.m_Gold = gold;
@@ -286,16 +288,27 @@ void ScriptedShop::OnRewardOpen(GameServerDouble& s, const GameServerDouble::Fra
     const std::uint32_t now = NowSeconds();
     PacketBody b;
     const bool kept = Keep([&](AccountLedger& l) {
-        // The four reward slots hold what game ends gave, and this server's game ends give none.
-        if (slot < PackDraws::kFreeBoxSlot || slot > PackDraws::kWinBallBoxSlot) {
+        if (slot < 1 || slot > PackDraws::kWinBallBoxSlot) {
             b.U8(kResultNotExist);
             return false;
         }
-        // A box opens once it has filled again since its last opening (a request again is granted
-        // nothing twice), or at once for the open-now price.
-        std::uint32_t& opened = l.m_BoxOpened[slot - PackDraws::kFreeBoxSlot];
-        const std::uint32_t wait = BoxWait(packs, slot);
-        const bool filled = slot != PackDraws::kWinBallBoxSlot && (opened == 0 || now - std::min(now, opened) >= wait);
+        // A reward slot opens the package a game end put there once it is unlocking or open, and
+        // is emptied; a fixed box opens once it has filled again since its last opening (a request
+        // again is granted nothing twice). Either opens at once for the open-now price.
+        std::uint32_t package = 0;
+        bool filled = false;
+        if (slot <= AccountLedger::kRewardSlots) {
+            const AccountLedger::RewardSlot& held = l.m_RewardSlots[slot - 1];
+            if (held.m_ItemID == 0) {
+                b.U8(kResultNotExist);
+                return false;
+            }
+            package = held.m_ItemID;
+            filled = held.m_State == kSlotUnlocking || held.m_State == kSlotOpen;
+        } else {
+            package = PackDraws::BoxPackage(slot);
+            filled = BoxFilled(packs, l, slot, now);
+        }
         if (!filled && useGems == 0) {
             b.U8(kResultBoxNotFilled);
             return false;
@@ -304,13 +317,40 @@ void ScriptedShop::OnRewardOpen(GameServerDouble& s, const GameServerDouble::Fra
             b.U8(kResultNoMoney);
             return false;
         }
-        opened = now;
-        const std::vector<StoredCard> cards = Open(packs, l, PackDraws::BoxPackage(slot));
-        b.U8(0).U8(slot).U8(1).U32(wait).U32(1);
+        // The slot as the opening leaves it: a reward slot empty; the free box unlocking for its
+        // wait (its timer shows); the advert box locked until the next advert; the win-ball box
+        // empty, counting wins again.
+        std::uint8_t state = kSlotEmpty;
+        std::uint32_t wait = 0;
+        if (slot <= AccountLedger::kRewardSlots) {
+            l.m_RewardSlots[slot - 1] = {};
+        } else {
+            l.m_BoxOpened[slot - PackDraws::kFreeBoxSlot] = now;
+            wait = BoxWait(packs, slot);
+            if (slot == PackDraws::kFreeBoxSlot) state = kSlotUnlocking;
+            if (slot == PackDraws::kAdsBoxSlot) state = kSlotLocked;
+            if (slot == PackDraws::kWinBallBoxSlot) l.m_WinBalls = 0;
+        }
+        const std::vector<StoredCard> cards = Open(packs, l, package);
+        b.U8(0).U8(slot).U8(state).U32(wait).U32(1);
         Pack(Totals(b, l), packs, cards);
         return true;
     });
     if (kept) s.Send(kRewardPackageOpenAnswer, b.bytes);
+}
+
+bool ScriptedShop::BoxFilled(const std::shared_ptr<const PackDraws>& packs, const AccountLedger& ledger, std::uint8_t slot,
+                             std::uint32_t now) {
+    if (slot == PackDraws::kWinBallBoxSlot) {
+        const std::uint32_t goal = WinBallGoal(packs);
+        return goal != 0 && ledger.m_WinBalls >= goal;
+    }
+    const std::uint32_t opened = ledger.m_BoxOpened[slot - PackDraws::kFreeBoxSlot];
+    return opened == 0 || now - std::min(now, opened) >= BoxWait(packs, slot);
+}
+
+std::uint32_t ScriptedShop::WinBallGoal(const std::shared_ptr<const PackDraws>& packs) {
+    return packs ? packs->WinBallGoal() : kWinBallGoal;
 }
 
 std::uint32_t ScriptedShop::BoxWait(const std::shared_ptr<const PackDraws>& packs, std::uint8_t slot) {
@@ -498,10 +538,18 @@ void ScriptedShop::OnUnlock(GameServerDouble& s, const GameServerDouble::Frame& 
     BodyReader r(f.body);
     const std::uint8_t slot = r.U8();
     PacketBody b;
-    if (slot < 1 || slot > 4)
+    if (slot < 1 || slot > AccountLedger::kRewardSlots) {
         b.U8(kResultNotExist);
-    else
-        b.U8(0).U8(slot).U8(2).U32(static_cast<std::uint32_t>(kUnlockSeconds));
+    } else {
+        // A locked package of the ledger starts unlocking (the ledger kept, when there is one).
+        Keep([&](AccountLedger& l) {
+            AccountLedger::RewardSlot& held = l.m_RewardSlots[slot - 1];
+            if (held.m_ItemID == 0 || held.m_State != kSlotLocked) return false;
+            held.m_State = kSlotUnlocking;
+            return true;
+        });
+        b.U8(0).U8(slot).U8(kSlotUnlocking).U32(static_cast<std::uint32_t>(kUnlockSeconds));
+    }
     s.Send(kUnlockAnswer, b.bytes);
 }
 

@@ -13,17 +13,20 @@
 //   R_SHOP_PACKAGE_OPEN 4033      uint32 shop id. A product paid in gold or gems is paid from the
 //                                 wallet: 4034 result 0; 7 when the wallet cannot pay; 4 for a shop
 //                                 id the list lacks.
-//   R_REWARD_PACKAGE_OPEN 4035    uint8 slot 1-7, uint8 use gems. The lobby's fixed boxes (slots 5
+//   R_REWARD_PACKAGE_OPEN 4035    uint8 slot 1-7, uint8 use gems. The ledger's reward slots (1 to
+//                                 4: what game ends put there) and the lobby's fixed boxes (slots 5
 //                                 to 7: free, advert, win-ball; PackDraws::BoxPackage) pay their
-//                                 package: 4036 with the slot locked again (state 1, the seconds it
-//                                 takes to fill) and the gem flag 1, the totals and the pack. A box
-//                                 opens once it has filled again since the ledger's last opening of
-//                                 it (the free box by its wait, the advert box a minute after; the
-//                                 win-ball box fills by wins, which this server does not count), or
-//                                 at once for the open-now price (SetOpenNowPrice; 7 when it cannot
-//                                 be paid); one not filled is refused with 2 and grants nothing.
-//                                 Slots 1 to 4 hold what game ends gave, and this server's game ends
-//                                 give none: 4 (nothing there).
+//                                 package: 4036 with the slot as the opening leaves it (a reward
+//                                 slot empty, state 0; the free box unlocking, state 2, for the
+//                                 seconds it takes to fill; the advert box locked, state 1, for its
+//                                 minute; the win-ball box empty, state 0, its count back to 0) and
+//                                 the gem flag 1, the totals and the pack. A reward slot opens once
+//                                 it is unlocking or open, a box once it has filled again since the
+//                                 ledger's last opening of it (the free box by its wait, the advert
+//                                 box a minute after, the win-ball box at the ledger's count reaching
+//                                 the goal: WinBallGoal), either at once for the open-now price
+//                                 (SetOpenNowPrice; 7 when it cannot be paid); one not filled is
+//                                 refused with 2 and grants nothing, an empty reward slot with 4.
 //   R_SHOP_PACKAGE_PURCHASE 4137  uint32 shop id, string member id, string order id: 4138 with the
 //   R_CASH_PURCHASE 4131          shop id / 4132 (int32 0, int32 gems added, uint32 gem total). An
 //                                 order the store confirmed (ConfirmOrder) is granted once: the
@@ -51,7 +54,8 @@
 //                                 4021 result 0, uint32 gem total, uint32 gold total; 1 when the wallet
 //                                 lacks the gems; 4 for a shop id the list lacks.
 //   R_REWARD_PACKAGE_UNLOCK 4037  uint8 slot 1-4: 4038 with the slot unlocking (state 2) for
-//                                 kUnlockSeconds.
+//                                 kUnlockSeconds; a locked package of the ledger's slot is kept
+//                                 unlocking.
 //   R_ADS_REWARD_LIST 4127        (no body): 4128 with the ledger's ladder, its views granted and
 //                                 the cool-down's seconds left.
 //   R_REWARD_PACKAGE_REDUCTION    uint8 slot 1-4: 4075 with the slot unlocking, the speed-up used
@@ -91,6 +95,14 @@ public:
     // The free box's wait without the pack tables, and the advert box's: adverts come a minute apart.
     static constexpr std::uint32_t kFreeBoxSeconds = 14400;
     static constexpr std::uint32_t kAdvertSpacingSeconds = 60;
+    // The win-ball box's goal without the pack tables.
+    static constexpr std::uint32_t kWinBallGoal = 10;
+    // The count that fills the win-ball box: the pack tables' goal when read, else kWinBallGoal.
+    static std::uint32_t WinBallGoal(const std::shared_ptr<const PackDraws>& packs);
+    // The seconds a fixed box (slot 5 to 7) takes to fill again after it was opened.
+    static std::uint32_t BoxWait(const std::shared_ptr<const PackDraws>& packs, std::uint8_t slot);
+    // Seconds since the epoch: the clock of the boxes and the advert cool-down, which outlives the server.
+    static std::uint32_t NowSeconds();
 
     // One offer of a list the server sends (SHOP_PRODUCT_TYPE and SHOP_DAILY_PRODUCT_TYPE values as
     // the client keeps them; the answer writes them plus one).
@@ -201,8 +213,10 @@ private:
     static PacketBody& Totals(PacketBody& b, const AccountLedger& ledger);
     // The cool-down of an advert ladder after its seventh reward.
     static std::uint32_t AdsCoolTime(const std::shared_ptr<const PackDraws>& packs, std::uint8_t ladder);
-    // The seconds a fixed box takes to fill again after it was opened.
-    static std::uint32_t BoxWait(const std::shared_ptr<const PackDraws>& packs, std::uint8_t slot);
+    // Whether the ledger's fixed box (slot 5 to 7) has filled again by now: the free and advert
+    // boxes by their wait since their last opening, the win-ball box by its count.
+    static bool BoxFilled(const std::shared_ptr<const PackDraws>& packs, const AccountLedger& ledger, std::uint8_t slot,
+                          std::uint32_t now);
     // The pack tables, when read.
     std::shared_ptr<const PackDraws> Packs() const;
     // Grants that package to the ledger: the cards drawn, none without the pack tables.

@@ -31,9 +31,34 @@ bool MatchBodyLooks::LookOf(const TBAEPlayer& player, bool bFielder, MatchBodyLo
     const SIPLAYER_ROLE role = bFielder ? SIPLAYER_ROLE::eSR_PITCHER : SIPLAYER_ROLE::eSR_BATTER;
     GameUtilParts::GetPartsIDListAndTSCData(info ? info->m_eGameMode : GAME_MODE::eGM_NONE, card, look.teamType, role,
                                             partsGroup, teamNo, look.parts, look.custom);
-    if (!look.parts)
-        if (ItemManager* items = R27_GLOBAL::ITEM_MANAGER())
-            look.parts = items->GetPlayerPartsIDListByTBL(card->PARTS_WEARER(), look.teamType, role, teamNo);
+    if (ItemManager* items = R27_GLOBAL::ITEM_MANAGER()) {
+        const PartsWearer wearer = card->PARTS_WEARER();
+        if (!look.parts) look.parts = items->GetPlayerPartsIDListByTBL(wearer, look.teamType, role, teamNo);
+        // A list without a uniform top (an account that equips none, a team number without a team
+        // set) takes the uniform parts group of the card's team instead.
+        const auto top = static_cast<std::size_t>(look.teamType == TEAM_TYPE::eTM_HOME ? ITEM_EQUIP::eIE_BODY_H
+                                                                                        : ITEM_EQUIP::eIE_BODY_A);
+        if ((*look.parts)[top] == 0) look.parts = items->GetPlayerPartsIDListByTblID(wearer, look.teamType, role, 0, teamNo, true);
+        // A card with no look of its own (a computer side's, the offline sample team's) would stand
+        // with no face or hair: his card's table look gives them, as an opponent's table cards are
+        // given theirs. Only the head's slots the list leaves empty are filled; the hands, whose
+        // parts carry the palms the ball rides in, stay as the list gives them.
+        using IE = ITEM_EQUIP;
+        if (card->COSTUME_INFO()->Inventory(COSTUME_INVENTORY::eCI_FACE) == 0 &&
+            (*look.parts)[static_cast<std::size_t>(IE::eIE_FACE)] == 0) {
+            PlayerCostumeData tableLook;
+            tableLook.DefaultSetting(card->TBL_CARD_ID());
+            if (tableLook.Inventory(COSTUME_INVENTORY::eCI_FACE) != 0) {
+                PartsWearer own = wearer;
+                own.look = &tableLook;
+                const ItemManager::PartsIDList dressed = items->GetPlayerPartsIDListByTblID(own, look.teamType, role, 0, teamNo, true);
+                for (const IE slot : {IE::eIE_FACE, IE::eIE_HAIR, IE::eIE_BEARD}) {
+                    const auto at = static_cast<std::size_t>(slot);
+                    if ((*look.parts)[at] == 0) (*look.parts)[at] = dressed[at];
+                }
+            }
+        }
+    }
 
     if (look.custom && look.custom->m_UsedCustomizing) {
         if (bFielder) {
@@ -50,7 +75,13 @@ bool MatchBodyLooks::LookOf(const TBAEPlayer& player, bool bFielder, MatchBodyLo
     }
     if (look.custom) {
         look.backName = m_Owner.GetPlayerImageData(CUST_PERSONAL_IMAGE_TYPE::E_BACKNAME, *card);
-        look.backNameFallback = LetteredBackName(card->COSTUME_INFO()->m_BackName);
+        const std::string& name = card->COSTUME_INFO()->m_BackName;
+        look.backNameFallback = LetteredBackName(name);
+        // Without a stored picture or one lettered before, the back-name maker letters it now.
+        if (!look.backName && !look.backNameFallback && !name.empty()) {
+            m_Owner.CreateBacknameTexture(name);
+            look.backNameFallback = LetteredBackName(name);
+        }
     }
     return true;
 }

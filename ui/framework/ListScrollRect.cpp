@@ -162,6 +162,14 @@ void ListScrollRect::AnchorAtLeadingEdge(RectTransform* rt) const {
     rt->pivot(pivot);
 }
 
+void ListScrollRect::PlaceAcrossTheAxis(RectTransform* rt) const {
+    Vector2 p = rt->anchoredPosition();
+    (m_isVertical ? p.x : p.y) = 0.0f;
+    rt->anchoredPosition(p);
+    const Vector3 local = rt->transform()->localPosition();
+    rt->transform()->localPosition(Vector3(local.x, local.y, 0.0f));
+}
+
 void ListScrollRect::RefreshContent(float left, float right, float top, float bottom, float gap) {
     padding[0] = left;
     padding[1] = right;
@@ -382,6 +390,7 @@ void ListScrollRect::GenerateListItem(int32_t index, float position, bool before
     go->transform()->SetParent(content()->transform(), false);
     if (RectTransform* rt = RectOf(go)) {
         AnchorAtLeadingEdge(rt);
+        PlaceAcrossTheAxis(rt);
         if (!engine::LayoutRebuilder::rebuilding()) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
     }
     m_visibleObjs.push_back(item);

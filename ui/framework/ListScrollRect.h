@@ -181,6 +181,11 @@ private:
     // Anchors and pivots the element at the list's leading edge (top, or left), keeping the other
     // axis.
     void AnchorAtLeadingEdge(RectTransform* rt) const;
+    // Puts a row on the content's line across the axis (and in its plane). A new row is a copy of
+    // its template made where the template stands in the world, and under the content it would
+    // keep that place as its own local one, off the list by the template's distance from the
+    // world's origin.
+    void PlaceAcrossTheAxis(RectTransform* rt) const;
     void PoolItem(ListItemInfo item);
     void PoolAllVisible();
     void DestroyPooled();

@@ -43,9 +43,10 @@ void TPUIManager::OnUpdate() {
     m_DestroyedGroups.clear();
 }
 
-// The guide's match-play prompt is the main lobby's own panel. It is put away while another screen or
-// a popup lies over the lobby, and comes back when the lobby is on top again; a prompt the lobby
-// itself put away (its start press) stays away. The store review's popup puts the guide away at any
+// The guide's match-play and open-package prompts are the main lobby's own panels (its start
+// button, its package bar). Each is put away while another screen or a popup lies over the lobby,
+// and comes back when the lobby is on top again; a prompt the lobby itself put away (its start
+// press, the package's opening) stays away. The store review's popup puts the guide away at any
 // step.
 void TPUIManager::KeepGuidePromptOnTheLobby() {
     LobbyGuideOutlet* guide = m_TutorialGuide.get();
@@ -60,7 +61,9 @@ void TPUIManager::KeepGuidePromptOnTheLobby() {
     // The store review's popup over the lobby covers the guide at any of its steps too: the question
     // is answered first, and the guide comes back as it closes.
     const bool reviewAsked = m_UIGroupList[static_cast<std::size_t>(TPUI_GROUP::eTG_REVIEW_POPUP)] != nullptr;
-    if (!guide || (!inGame && !reviewAsked && guide->CURRENT_STEP() != LobbyGuideOutlet::kMatchPlayStep)) {
+    const bool lobbyPrompt = guide && (guide->CURRENT_STEP() == LobbyGuideOutlet::kMatchPlayStep ||
+                                       guide->CURRENT_STEP() == LobbyGuideOutlet::kOpenPackageStep);
+    if (!guide || (!inGame && !reviewAsked && !lobbyPrompt)) {
         if (guide && m_bGuidePromptCovered) guide->SetActive(true);
         m_bGuidePromptCovered = false;
         return;

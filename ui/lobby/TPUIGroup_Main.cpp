@@ -41,6 +41,7 @@
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/TransitionManager.h"
 #include "ui/framework/TutorialGuideOutlet.h"
+#include "ui/lobby/ComputerTeamName.h"
 #include "ui/lobby/MainLobbyAnswers.h"
 
 namespace ballpark {
@@ -634,7 +635,7 @@ void TPUIGroup_Main::RewardAdsReward_DescTime() {
 
 // ---- local matches ----
 
-MATCH_PARAM TPUIGroup_Main::AwayParam(uint32_t opponentTeamUID, const char* homeName) {
+MATCH_PARAM TPUIGroup_Main::AwayParam(uint32_t opponentTeamUID, const std::string& homeName) {
     MATCH_PARAM param;
     param.matchUID = 0;
     param.matchLv = 1;
@@ -668,7 +669,7 @@ MATCH_PARAM TPUIGroup_Main::AwayParam(uint32_t opponentTeamUID, const char* home
 
 TMatch* TPUIGroup_Main::CreateMatch4Away(uint32_t opponentTeamUID) {
     TMatchManager* matches = TINFO::TMATCH_MANAGER();
-    TMatch* match = matches ? matches->AddMatch(AwayParam(opponentTeamUID, "더블볼")) : nullptr;
+    TMatch* match = matches ? matches->AddMatch(AwayParam(opponentTeamUID, ComputerTeamName::DoubleBall())) : nullptr;
     if (match) match->PrepareModule(TINFO::PMANAGER());
     return match;
 }

@@ -25,6 +25,7 @@
 // opens run-out slots or updates the slot, event and advert times, and starts again from 0.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/ui/Text.h"
 #include "foundation/CustomTimer.h"
@@ -81,7 +82,7 @@ public:
     void RewardAdsReward_DescTime() override;
 
     // The local matches the lobby starts, added to the match manager and prepared on the scene host.
-    static MATCH_PARAM AwayParam(uint32_t opponentTeamUID, const char* homeName);
+    static MATCH_PARAM AwayParam(uint32_t opponentTeamUID, const std::string& homeName);
     TMatch* CreateMatch4Away(uint32_t opponentTeamUID);
     TMatch* CreateMatch4TutorialAway(uint32_t opponentTeamUID);
 

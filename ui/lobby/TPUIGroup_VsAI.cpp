@@ -18,6 +18,7 @@
 #include "ui/framework/TPUIManager.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/ingame/IGWidgetBinding.h"
+#include "ui/lobby/ComputerTeamName.h"
 #include "ui/lobby/TeamScrollView.h"
 
 namespace ballpark {
@@ -329,7 +330,7 @@ void TPUIGroup_VsAI::SetPage(UI_PAGE ePage, bool bTransition) {
 MATCH_PARAM TPUIGroup_VsAI::Match4AwayParam(uint32_t vsTeamUID, const SD_GAME_ACCOUNT_INFO& account) {
     MATCH_PARAM param = CommonParam();
     AccountAway(param, account);
-    ComputerHome(param, vsTeamUID, "더블볼");
+    ComputerHome(param, vsTeamUID, ComputerTeamName::DoubleBall());
     return param;
 }
 
@@ -339,7 +340,7 @@ MATCH_PARAM TPUIGroup_VsAI::Match4HomeParam(uint32_t vsTeamUID, const SD_GAME_AC
     param.aTeamUID = vsTeamUID;
     param.aTeamPUID = 0;
     param.aTeamLogoID = ComputerLogo(vsTeamUID);
-    param.aTeamName = "연습팀";
+    param.aTeamName = ComputerTeamName::PracticeTeam();
     param.aTeamControlType = static_cast<uint8_t>(CONTROL_TYPE::eCT_DATA);
     param.aCountryCode = 0;
     param.aLeagueLv = 1;

@@ -11,10 +11,11 @@
 // packet.
 //
 // Requests (MATCH_PARAM) for the computer team uid c, the account a:
-//     Away:          a's team away (user control)  vs  c at home named "더블볼"
+//     Away:          a's team away (user control)  vs  c at home named "더블볼" (ComputerTeamName)
 //     Home:          c away named "연습팀"          vs  a's team at home
 //     TutorialHome:  the batting lesson's fixed teams (TPUIManager::TutorialHomeParam)
 //     TutorialAway:  a's team away                  vs  c at home named "Sharks"
+// The two Korean names are those of a Korean run: a run in another language names the teams in it.
 // A computer team's logo is its uid + 127 kept in 8 bits.
 #include <cstdint>
 #include <string>

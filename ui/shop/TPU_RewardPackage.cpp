@@ -35,8 +35,11 @@ const NM_PACKAGE_OPEN_DATA* RewardRow(const PACKAGE_SLOT_ITEM& slot) {
     return item ? NMPackageOpenTBL::FindData(PACKAGE_SLOT_TYPE::E_REWARD, item->m_Grade) : nullptr;
 }
 
+// A box of a hidden bar (off while the lobby shows another match list) plays nothing: an animator
+// takes no state while inactive, and the box's texts are still written.
 void Play(const Ref<engine::Animator>& animator, const char* state) {
-    if (engine::Animator* a = animator.get()) a->Play(state);
+    engine::Animator* a = animator.get();
+    if (a && a->gameObject() && a->gameObject()->activeInHierarchy()) a->Play(state);
 }
 
 void SetGauge(const Ref<engine::Slider>& slider, float value) {

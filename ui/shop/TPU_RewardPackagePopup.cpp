@@ -59,6 +59,7 @@ void TPU_RewardPackagePopup::SetUIObject(Transform* root) {
     m_RemainTime = ComponentAt<engine::Text>(root, "InBoxGroup/InBox/TimerGroup/Text");
     m_AdsBtn = ObjectAt(root, "InBoxGroup/BtnGroup/AdsBtn");
     m_OpenGem = ComponentAt<engine::Text>(root, "InBoxGroup/BtnGroup/UseGemBtn/PriceGroup/Text_Price");
+    m_OpenGemOutline = ComponentAt<engine::Outline>(root, "InBoxGroup/BtnGroup/UseGemBtn/PriceGroup/Text_Price");
 }
 
 void TPU_RewardPackagePopup::SetActive(bool bActive) {
@@ -95,6 +96,7 @@ void TPU_RewardPackagePopup::SetPrice(std::uint32_t price) {
     m_EnableBuy = Gems() >= price;
     SetText(m_OpenGem, Format("{0}", price));
     if (engine::Text* text = m_OpenGem.get()) text->color(GameUtil::GetCostFontColor(m_EnableBuy));
+    if (engine::Outline* outline = m_OpenGemOutline.get()) outline->effectColor(GameUtil::GetCostOutlineColor(m_EnableBuy));
 }
 
 void TPU_RewardPackagePopup::FillUnlocking(const PACKAGE_SLOT_ITEM& package) {

@@ -9,12 +9,13 @@
 // its owner handles its buttons.
 //
 // The open-now price of an unlocking slot is never more than the row's full gems (PackageOpenPrice),
-// so the popup and the bar agree with the price the server takes. The price text's outline colour
-// is not drawn: the engine's text has no outline effect.
+// so the popup and the bar agree with the price the server takes. The price text shows in the
+// affordability colours, its fill and its outline.
 #include <array>
 #include <cstdint>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "foundation/Engine.h"
 #include "ui/framework/TPUIObject.h"
@@ -43,6 +44,7 @@ public:
     bool ENABLE_BUY() const { return m_EnableBuy; }
 
     Ref<engine::Text> PRICE_TEXT() const { return m_OpenGem; }
+    Ref<engine::Outline> PRICE_OUTLINE() const { return m_OpenGemOutline; }
     Ref<engine::Text> REMAIN_TIME_TEXT() const { return m_RemainTime; }
     Ref<GameObject> TIME_GROUP() const { return m_TimeGroup; }
     Ref<GameObject> ADS_BUTTON() const { return m_AdsBtn; }
@@ -66,6 +68,7 @@ private:
     Ref<engine::Text> m_RemainTime;
     Ref<GameObject> m_AdsBtn;
     Ref<engine::Text> m_OpenGem;
+    Ref<engine::Outline> m_OpenGemOutline;
     bool m_EnableBuy = false;
 };
 

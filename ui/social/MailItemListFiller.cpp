@@ -21,7 +21,10 @@ void MailItem::Initialize(std::int32_t index, bool /*bSelected*/, std::function<
     // The texts come from the server: shown as they are written, never read as colour tags.
     if (engine::Text* title = m_ItemContents.get()) title->text(engine::Text::EscapeMarkup(record.szTitle));
     if (engine::Text* body = m_ItemDESC.get()) body->text(engine::Text::EscapeMarkup(record.szContents));
-    if (engine::Text* kind = m_ItemType.get()) kind->text(Format("{0}", record.btMailType));
+    // The kind line shows what the mail brings: the server's kind byte means nothing to a user (the
+    // client does not interpret it), the attachment's amount does.
+    if (engine::Text* kind = m_ItemType.get())
+        kind->text(record.nItemCount > 0 ? Format("X{0:n0}", record.nItemCount) : std::string());
     if (engine::Text* remain = m_RemainTime.get()) remain->text(RemainText(record.wRemainHour));
     const SI_ITEM* row = SIItemTBL::GetItem(record.nItemUID);
     if (!row) return;

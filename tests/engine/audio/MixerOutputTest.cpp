@@ -153,7 +153,16 @@ std::vector<std::uint8_t> MixOf(const std::string& raw, const std::shared_ptr<Au
         auto* source = GameObject::Create("source")->AddComponent<AudioSource>();
         source->clip(clip);
         source->Play();
+        // The driver writes at the sound's own pace, which a loaded machine slows: wait until the
+        // file holds a few thousand frames past the leading silence, or give up after ten seconds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::vector<std::uint8_t> sofar = File::ReadAllBytes(raw);
+            const auto sound = std::find_if(sofar.begin(), sofar.end(), [](std::uint8_t b) { return b != 0; });
+            if (sofar.end() - sound > 16384) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         AudioOutput::Current(nullptr);
         Scene::Reset();
     }

@@ -564,8 +564,9 @@ TEST_F(SceneDrawerTest, MasksClipTheirChildren) {
     ExpectNear(Up(rgba, 250, 40), {0, 0, 255});
 }
 
-// Wrapped and truncated, a long text stays inside its box; an outline draws its colour round the
-// letters, inside the box's margin of the effect distance, and a shadow draws beside them.
+// Wrapped and truncated, a long text stays inside its box and is named as cut, until its box holds
+// all its lines; an outline draws its colour round the letters, inside the box's margin of the
+// effect distance, and a shadow draws beside them.
 TEST_F(SceneDrawerTest, TextStaysInItsBoxAndDrawsItsEffects) {
     Transform* canvas = NewCanvas("Texts");
     Element("Panel", canvas, 0, 0, kWidth, kHeight)->AddComponent<Image>()->color(Color(0.5f, 0.5f, 0.5f, 1.0f));
@@ -573,6 +574,20 @@ TEST_F(SceneDrawerTest, TextStaysInItsBoxAndDrawsItsEffects) {
     Text* text = box->AddComponent<Text>();
     text->fontSize(18);
     text->text("A long message that wraps over many lines and is cut at the bottom of its box");
+    GameObject* tall = Element("Tall", canvas, 210, 0, 100, kHeight);
+    tall->AddComponent<Text>()->text("A few short words");
+    // A best-fit text shrinks until the font's letters fit its box.
+    GameObject* fitted = Element("Fitted", canvas, 210, 140, 100, 40);
+    Text* name = fitted->AddComponent<Text>();
+    name->fontSize(30);
+    name->resizeTextForBestFit(true);
+    name->resizeTextMinSize(6);
+    name->resizeTextMaxSize(30);
+    name->text("Christopher Youngblood-Watanabe");
+    drawer->Draw(*camera, kWidth, kHeight);
+    EXPECT_EQ(drawer->cutTexts(), std::vector<std::string>{"Texts/Box"});
+    tall->SetActive(false);
+    fitted->SetActive(false);
     drawer->Draw(*camera, kWidth, kHeight);
     std::vector<std::uint8_t> rgba = drawer->ReadPixels();
     const int inside = WhitePixels(rgba, 60, kHeight - 110, 200, kHeight - 50);
@@ -594,6 +609,9 @@ TEST_F(SceneDrawerTest, TextStaysInItsBoxAndDrawsItsEffects) {
     EXPECT_GT(dark(58, 48, 202, 112), 100);
     EXPECT_EQ(dark(0, 0, kWidth, kHeight), dark(58, 48, 202, 112));
     EXPECT_GT(WhitePixels(rgba, 60, kHeight - 110, 200, kHeight - 50), inside / 2);  // the letters stay on top
+    box->GetComponent<RectTransform>()->sizeDelta({140.0f, 170.0f});
+    drawer->Draw(*camera, kWidth, kHeight);
+    EXPECT_TRUE(drawer->cutTexts().empty());
 }
 
 // A wrapped text's lines are kept from frame to frame, and every change its lines follow (its text,
@@ -752,6 +770,33 @@ TEST_F(SceneDrawerTest, TexturedMeshesAndTheSkyShowTheirPictures) {
     drawer->Draw(*camera, kWidth, kHeight);
     rgba = drawer->ReadPixels();
     ExpectNear(At(rgba, kWidth / 2, kHeight / 2), {0, 0, 255});  // straight up
+}
+
+// A picture stands upright on a mesh (its top row where the texture coordinates' v is 1), and an
+// opaque mesh leaves out its picture's see-through texels: the box behind shows through them though
+// it is drawn after the quad.
+TEST_F(SceneDrawerTest, AnOpaqueMeshsPictureStandsUprightAndCutsOutItsSeeThroughTexels) {
+    const std::vector<std::uint8_t> rgba = {0, 0, 255, 255, 0, 0, 255, 0};  // blue above, nothing below
+    auto texture = Texture2D::FromPng("Cut", ImageConversion::EncodeToPNG(1, 2, rgba));
+    texture->filterMode(FilterMode::Point);
+    auto quad = std::make_shared<Mesh>("Quad");
+    quad->vertices({{-1.0f, -1.0f, 0.0f}, {1.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 0.0f}, {-1.0f, 1.0f, 0.0f}});
+    quad->normals({{0, 0, -1}, {0, 0, -1}, {0, 0, -1}, {0, 0, -1}});
+    quad->uv({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    quad->triangles({0, 2, 1, 0, 3, 2});
+    GameObject* board = Shown("Board", quad, Color::white(), {0.0f, 0.0f, -1.0f});
+    board->GetComponent<Renderer>()->sharedMaterial()->mainTexture(texture);
+    const Color red(1, 0, 0, 1);
+    Shown("Behind", PrimitiveMesh::Box({3.0f, 3.0f, 0.2f}), red, {0.0f, 0.0f, 0.5f});
+    drawer->Draw(*camera, kWidth, kHeight);
+    const std::vector<std::uint8_t> picture = drawer->ReadPixels();
+    auto pixel = [&](float y) {
+        const Vector3 p = camera->WorldToScreenPoint({0.0f, y, -1.0f});
+        return At(picture, static_cast<int>(p.x), kHeight - 1 - static_cast<int>(p.y));
+    };
+    const float shade = SceneDrawer::Shade({0, 0, -1});
+    ExpectNear(pixel(0.5f), Bytes(Color(0, 0, 1, 1), shade));
+    ExpectNear(pixel(-0.5f), Bytes(red, shade));
 }
 
 }  // namespace

@@ -261,5 +261,29 @@ TEST_F(SubstituteSideAITest, TheThrowIsBuiltFromTheChoiceAndItsEndMarked) {
     TINFO::PITCH_TRACK(nullptr);
 }
 
+// The online pitch follows its path from the aim: the substitute aims against the chosen pitch's
+// break (the fixture's pitches break by more than a metre), so, without the release's miss, the
+// pitch comes in where the pitching table's bands put the aim, not a metre off at the batter.
+TEST_F(SubstituteSideAITest, ThePitchComesInWhereTheTableAimedItItsBreakAllowedFor) {
+    rules.m_RuleDefineValue[31] = 0.5f;  // a zone of the usual size
+    rules.m_RuleDefineValue[32] = 0.6f;
+    rules.m_RuleDefineValue[33] = 0.45f;
+    Use();
+    for (const uint32_t seed : {11u, 12u, 13u}) {
+        Random::InitState(seed);
+        side.CalcAIDefenceStrategyTurn(*info, Param(), false, 0);
+        Param().CalcThrowRTPlayBuild(*info, SubstituteSideAI::PitchMotion(*info), CALC_THROW_METHOD::eCTM_DBALL);  // no miss
+        const Vector2 arrival(Param().FIN_POS().x, Param().FIN_POS().y);
+        // The same draws again: the pitch type, the release grade and the aim of the table's bands.
+        Random::InitState(seed);
+        int slot = 0, typeID = 0;
+        QRB9_AI::CalcAIPitchingBallType(kEventAI, *pitcher, slot, typeID);
+        (void)QRB9_AI::CalcAIPitherRelease(kEventAI);
+        const Vector2 chosen = QRB9_AI::CalcAIPitchingPosition(kEventAI, *info);
+        EXPECT_LT((arrival - chosen).magnitude(), 0.12f)
+            << seed << ": aimed at " << chosen.x << ", " << chosen.y << ", in at " << arrival.x << ", " << arrival.y;
+    }
+}
+
 }  // namespace
 }  // namespace ballpark::test

@@ -1,9 +1,10 @@
 // The AI match's mode on two sample teams, both played by the computer: the first step from the
 // preparation to the first batter, the check-turn and inning-change routes, the user-control wait,
 // the pitch judgements of a walk, an intentional walk and a pitch-out, the foul with two strikes, a
-// swing at a pitch marked outside the scaled zone, the commands that act only in their states, the
-// quit button's analytics report, the developer panel, the replay's team and the opening scene
-// behind its flag.
+// swing at a pitch marked outside the scaled zone, the step on which the computer batter's swing
+// meets the pitch, his late swing at a pitch that arrives within the step he timed, the commands
+// that act only in their states, the quit button's analytics report, the developer panel, the
+// replay's team and the opening scene behind its flag.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +27,9 @@
 #include "match/physics/BBBallManager.h"
 #include "match/physics/BBMath.h"
 #include "match/physics/BBPithcerThrowBall.h"
+#include "match/physics/TBParameter.h"
 #include "match/players/BattingMath.h"
+#include "match/players/IActionBrain.h"
 #include "match/players/PLAY_EVENT.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -121,6 +124,22 @@ protected:
         return match->MD_STATE();
     }
     TBAEPlayInfo& Play() const { return *mode->TPLAY_INFO(); }
+    // The match built again with the mode whose computer batter takes the decision the test gives,
+    // and a pitch track shown.
+    DecidingAIPlay* RebuildDeciding() {
+        RebuildWith(decidingFactory);
+        pitchTrack = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
+        TINFO::PITCH_TRACK(pitchTrack);
+        return static_cast<DecidingAIPlay*>(mode);
+    }
+    // A 0-0 pitch thrown to the computer's batter, who means to take it, and stepped into its flight.
+    void PitchToTheComputersBatter(DecidingAIPlay* deciding) {
+        Enter(S::eTPS_ACTION_TURN_PREPARE);
+        Play().SetBallCount(0, 0);
+        Enter(S::eTPS_ACTION_THROW_START);
+        deciding->Decide(AIBATTER_RESULT::eABR_LOOKING);
+        RunUntil({S::eTPS_ACTION_THROW}, 2000);
+    }
     // Steps with the match clock running, as the client's global step runs it, until the state is
     // one of the given ones or the steps run out; the states entered on the way.
     std::vector<S> RunUntil(std::initializer_list<S> ends, int steps) {
@@ -140,6 +159,8 @@ protected:
     TMatch* match = nullptr;
     TMatchPlayQRB9AIPlay* mode = nullptr;
     TMatchPlayerFactory* previousFactory = nullptr;
+    ModeFactory<DecidingAIPlay> decidingFactory;
+    RecordingPitchTrack* pitchTrack = nullptr;
 };
 
 TEST_F(AIPlayModeTest, TheFirstStepEntersPreparationStartSettingAndTheFirstBatterInOrder) {
@@ -272,11 +293,7 @@ TEST_F(AIPlayModeTest, CommandsOutsideTheirStatesAndAFourthPickOffChangeNothing)
 // ball is hit when the marker lies inside the strike zone scaled by the rule, and missed outside it,
 // wherever the contact area is.
 TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
-    ModeFactory<DecidingAIPlay> factory;
-    RebuildWith(factory);
-    auto* deciding = static_cast<DecidingAIPlay*>(mode);
-    RecordingPitchTrack* track = engine::GameObject::Create("PitchTrack")->AddComponent<RecordingPitchTrack>();
-    TINFO::PITCH_TRACK(track);
+    DecidingAIPlay* deciding = RebuildDeciding();
     const SIRuleDefineTBL* rules = R27_GLOBAL::TBL_MANAGER()->GetTable<SIRuleDefineTBL>(TBL::eTBL_SIRULE_DEFINE_TBL);
     ASSERT_NE(rules, nullptr);
     const float scale = rules->GetData(SI_RULE_DEFINE::eSRD_HITAREA_SCALE_BY_SZONE);
@@ -291,11 +308,7 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_EQ(BBMath::CalcInSideStrikeZoneByScale(scale, c.marker), c.hit);
-        Enter(S::eTPS_ACTION_TURN_PREPARE);
-        Play().SetBallCount(0, 0);
-        Enter(S::eTPS_ACTION_THROW_START);
-        deciding->Decide(AIBATTER_RESULT::eABR_LOOKING);  // no swing of his own
-        RunUntil({S::eTPS_ACTION_THROW}, 2000);
+        PitchToTheComputersBatter(deciding);
         ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
         const BBPithcerThrowBall* pitch = TBAEPlayInfo::MATCH_BALLS(&Play())->PTHROW_BALL();
         ASSERT_NE(pitch, nullptr);
@@ -305,8 +318,8 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
         }
         ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
         ASSERT_TRUE(BattingMath::CheckBatterHitFromHitRange(pitch).bHit);
-        track->SetObjectPosition(E_SZONE_OBJECT::PitcherBallPos, Vector3(c.marker.x, c.marker.y, 0.0f));
-        track->SetObjectPosition(E_SZONE_OBJECT::BContact, Vector3(c.marker.x, c.marker.y, 0.0f));
+        pitchTrack->SetObjectPosition(E_SZONE_OBJECT::PitcherBallPos, Vector3(c.marker.x, c.marker.y, 0.0f));
+        pitchTrack->SetObjectPosition(E_SZONE_OBJECT::BContact, Vector3(c.marker.x, c.marker.y, 0.0f));
         deciding->Decide(AIBATTER_RESULT::eABR_SWING);
         Play().BSWING_TYPE(BATTER_SWING_TYPE::eBST_SWING);
         mode->OnPlayEvent(static_cast<int32_t>(E::ePE_TBA_BATTER_HIT_START), std::any());
@@ -316,6 +329,65 @@ TEST_F(AIPlayModeTest, ASwingOutsideTheScaledZoneMisses) {
             EXPECT_EQ(Play().ATTACK_TEAM()->CURR_BATTER()->LAST_MOTION(), PLAYER_MOTION_TYPE::ePMT_B_SWING_MISS);
         }
     }
+    TINFO::PITCH_TRACK(nullptr);
+}
+
+// The computer batter's swing meets the pitch where the first step past his swing time has brought
+// it, as the user's swing does: the user presses after that step and the swing meets the ball in
+// the next, before the ball moves on. Judged against the pitch before the step moved it, his swing
+// met it a step later, nearer the catcher, and missed as late far more often than the user's.
+TEST_F(AIPlayModeTest, TheComputerBattersSwingMeetsThePitchAtTheFirstStepPastHisSwingTime) {
+    DecidingAIPlay* deciding = RebuildDeciding();
+    ASSERT_FALSE(Play().IsMyTeamAttack());
+    PitchToTheComputersBatter(deciding);  // no swing before the test times one
+    ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
+    const BBPithcerThrowBall* pitch = TBAEPlayInfo::MATCH_BALLS(&Play())->PTHROW_BALL();
+    TBAEPlayer* batter = Play().ATTACK_TEAM()->CURR_BATTER();
+    ASSERT_NE(pitch, nullptr);
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(batter->TBA_PLAYER(), nullptr);
+    // A swing time between two steps, a little before the pitch crosses the zone.
+    const float swingTime = TBAEPlayInfo::MATCH_PARAM(&Play())->ZTIME() - 0.01f;
+    ASSERT_GT(swingTime, pitch->CUR_TIME());
+    batter->TBA_PLAYER()->BATTER_HIT_TIMMING(swingTime);
+    deciding->Decide(AIBATTER_RESULT::eABR_SWING);
+    constexpr float kNoContact = 1000.0f;
+    Play().SWING_TIMING_VALUE(kNoContact);
+    float firstDepthPast = kNoContact;  // the pitch's depth after the first step past the swing time
+    for (int i = 0; i < 400 && Play().SWING_TIMING_VALUE() == kNoContact; ++i) {
+        R27_GLOBAL::FixedUpdate();
+        match->Update();
+        if (Play().SWING_TIMING_VALUE() != kNoContact) break;
+        if (firstDepthPast == kNoContact && pitch->CUR_TIME() > swingTime) firstDepthPast = pitch->GetPosition(pitch->CUR_TIME()).z;
+    }
+    ASSERT_NE(firstDepthPast, kNoContact);
+    ASSERT_NE(Play().SWING_TIMING_VALUE(), kNoContact) << "the computer batter never swung";
+    EXPECT_FLOAT_EQ(Play().SWING_TIMING_VALUE(), firstDepthPast);
+    TINFO::PITCH_TRACK(nullptr);
+}
+
+// A computer batter who means to swing and whose swing time falls within the pitch's last step (the
+// step that brings it to the catcher, on which its clock stops) swings on that step, late: the
+// pitch is a swinging strike, as the user's late press makes it, not a pitch he took.
+TEST_F(AIPlayModeTest, ASwingTimedInThePitchsLastStepIsMadeLate) {
+    DecidingAIPlay* deciding = RebuildDeciding();
+    ASSERT_FALSE(Play().IsMyTeamAttack());
+    PitchToTheComputersBatter(deciding);
+    ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW);
+    TBAEPlayer* batter = Play().ATTACK_TEAM()->CURR_BATTER();
+    ASSERT_NE(batter, nullptr);
+    ASSERT_NE(batter->TBA_PLAYER(), nullptr);
+    // The end of the flight: the pitch's clock never reads it while the pitch flies.
+    batter->TBA_PLAYER()->BATTER_HIT_TIMMING(TBAEPlayInfo::MATCH_PARAM(&Play())->SPEED());
+    deciding->Decide(AIBATTER_RESULT::eABR_SWING);
+    RunUntil({S::eTPS_ACTION_THROW_END}, 400);
+    ASSERT_EQ(match->MD_STATE(), S::eTPS_ACTION_THROW_END);
+    EXPECT_EQ(Play().BSWING_TYPE(), BATTER_SWING_TYPE::eBST_SWING) << "the batter took the pitch";
+    // The swing comes too late to meet the ball: a strike, whether the pitch crossed the zone or not.
+    RunUntil({S::eTPS_ACTION_TURN_PREPARE}, 400);
+    EXPECT_EQ(TBAEPlayInfo::MATCH_BALLS(&Play())->HIT_BALL(), nullptr);
+    EXPECT_EQ(Play().STRIKE_COUNT(), 1);
+    EXPECT_EQ(Play().BALL_COUNT(), 0);
     TINFO::PITCH_TRACK(nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/TINFO.h"
 #include "engine/anim/Animator.h"
@@ -22,6 +23,13 @@
 
 namespace ballpark {
 namespace {
+
+// A fresh scene with the resource reader, and a small texture of each name.
+void WithTextures(std::initializer_list<const char*> names) {
+    engine::Scene::Reset();
+    engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>();
+    for (const char* name : names) engine::Resources::Add(name, std::make_shared<engine::Texture2D>(name, 4, 4));
+}
 
 TEST(CustUtilTest, BackNumbersSplitIntoTheirDigitTextureNames) {
     const std::pair<uint32_t, std::pair<const char*, const char*>> table[] = {
@@ -47,10 +55,7 @@ TEST(CustUtilTest, FaceValuesMapToBeardAndHairShapes) {
 }
 
 TEST(CustUtilTest, EachMaterialTakesTheTextureOfTheFirstRuleItsNameMatches) {
-    engine::Scene::Reset();
-    engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>();
-    for (const char* name : {"N/SL", "N/SR", "N/L", "N/R"})
-        engine::Resources::Add(name, std::make_shared<engine::Texture2D>(name, 4, 4));
+    WithTextures({"N/SL", "N/SR", "N/L", "N/R"});
     engine::GameObject* body = engine::GameObject::Create("Body");
     auto* skin = body->AddComponent<engine::SkinnedMeshRenderer>();
     std::vector<std::shared_ptr<engine::Material>> shared;
@@ -97,10 +102,7 @@ engine::SkinnedMeshRenderer* Part(const char* object, std::initializer_list<cons
 // at alpha 1, the live lettering as the texture alone; the team colour row forms of the numbers
 // paint at alpha 1 too.
 TEST(CustUtilTest, BackNamesAndTeamColourRowsPaintTheirOwnMaterials) {
-    engine::Scene::Reset();
-    engine::GameObject::Create("DataReadManager")->AddComponent<DataReadManager>();
-    for (const char* name : {"BName/12", "N/L", "N/R"})
-        engine::Resources::Add(name, std::make_shared<engine::Texture2D>(name, 4, 4));
+    WithTextures({"BName/12", "N/L", "N/R"});
     const SI_TEAM_COLOR_INFO row{7, 0.2f, 0.4f, 0.6f};
     const Color rowColor(0.2f, 0.4f, 0.6f, 1.0f);
 
@@ -131,6 +133,35 @@ TEST(CustUtilTest, BackNamesAndTeamColourRowsPaintTheirOwnMaterials) {
     CustUtil::ApplyBackNumber(body->gameObject(), "N/L", "N/R", "N/L", "N/R", SI_TEAM_COLOR_INFO{1, 1, 0, 0}, row);
     EXPECT_EQ(body->sharedMaterials()[0]->GetColor("_Color"), Color(1, 0, 0, 1));
     EXPECT_EQ(body->sharedMaterials()[1]->GetColor("_Color"), rowColor);
+    TINFO::Release();
+    engine::Scene::Reset();
+    engine::Resources::Reset();
+}
+
+// A number whose digits stand on plates of their own beside the part, in its container, paints
+// them; a part elsewhere (a front number worn alone) is left as it is.
+TEST(CustUtilTest, ANumbersDigitPlatesBesideThePartArePainted) {
+    WithTextures({"N/SL", "N/SR", "N/L", "N/R"});
+    engine::GameObject* container = engine::GameObject::Create("eAE_BODY");
+    std::vector<engine::SkinnedMeshRenderer*> plates;
+    for (const char* name : {"Number_stroke_L", "Number_stroke_R", "Number_L", "Number_R"}) {
+        plates.push_back(Part("PL_Uniform_Top", {name}));
+        plates.back()->transform()->SetParent(container->transform(), false);
+    }
+    engine::SkinnedMeshRenderer* cloth = Part("PL_Uniform_Top", {"Cloth"});
+    cloth->transform()->SetParent(container->transform(), false);
+    engine::SkinnedMeshRenderer* alone = Part("Front", {"F_Number_L"});
+    const Color stroke(0, 1, 0, 1), number(1, 0, 0, 1);
+    CustUtil::ApplyBackNumber(cloth->gameObject(), "N/SL", "N/SR", "N/L", "N/R", stroke, number);
+    const char* textures[] = {"N/SL", "N/SR", "N/L", "N/R"};
+    for (std::size_t i = 0; i < plates.size(); ++i) {
+        const std::shared_ptr<engine::Material> painted = plates[i]->sharedMaterials()[0];
+        ASSERT_NE(painted->mainTexture(), nullptr) << textures[i];
+        EXPECT_EQ(painted->mainTexture()->name(), textures[i]);
+        EXPECT_EQ(painted->GetColor("_Color"), i < 2 ? stroke : number) << textures[i];
+    }
+    EXPECT_EQ(cloth->sharedMaterials()[0]->mainTexture(), nullptr);
+    EXPECT_EQ(alone->sharedMaterials()[0]->mainTexture(), nullptr);
     TINFO::Release();
     engine::Scene::Reset();
     engine::Resources::Reset();

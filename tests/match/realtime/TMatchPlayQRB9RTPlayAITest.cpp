@@ -11,18 +11,21 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cards/PlayerCard.h"
+#include "data/ItemManager.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/random/Random.h"
 #include "engine/time/Time.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/ClientContext.h"
 #include "foundation/MATCH_INFO.h"
+#include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "match/physics/TBParameter.h"
 #include "match/players/TBAEPlayer.h"
@@ -237,6 +240,8 @@ protected:
     static constexpr uint32_t kPitcher = 77, kSubstituteKey = 9901;
 
     void AskForTheSubstitute() override {
+        // The login names the account whose game end the room's game-end book is told of.
+        TINFO::ACCOUNT()->ACCOUNT_INFO().m_AccountName = "room-user";
         server::OpponentTeam mine, theirs;
         mine.m_TeamDBKey = TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamDBKey;
         server::OpponentPlayer pitcher;
@@ -269,10 +274,21 @@ protected:
     server::BattleRoom room{std::chrono::seconds(120)};
 };
 
-TEST_F(RoomSubstituteMatchTest, IsPlayedToItsCountedEndWithTheRoomsPointsAndBalls) {
+// The room's game end carries its points and balls and the reward package its game-end book gives;
+// the client keeps the package in its slot, counts a win into the win-ball box and, at the lobby
+// guide's first match, moves the guide on to opening the package.
+TEST_F(RoomSubstituteMatchTest, IsPlayedToItsCountedEndWithTheRoomsPointsBallsAndRewardPackage) {
     room.SetGameEndPoints(0, 1234, 56);
+    room.UseGameEnds([](const std::string& name, server::GameEndKind, uint8_t) {
+        if (name != "room-user") return std::optional<server::GameEndPackage>();
+        return std::optional<server::GameEndPackage>(server::GameEndPackage{1, 3, 1, 90000001});
+    });
     Start(false);
     ASSERT_FALSE(HasFatalFailure());
+    {
+        ClientContext::Scope scope(context);
+        TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep = 1;
+    }
     ASSERT_TRUE(Run([&] { return Ended(); })) << Enum<S>::ToString(side->entered) << " " << side->error;
     ClientContext::Scope scope(context);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -280,6 +296,15 @@ TEST_F(RoomSubstituteMatchTest, IsPlayedToItsCountedEndWithTheRoomsPointsAndBall
     const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
     EXPECT_EQ(account.m_Point, 1234u);
     EXPECT_EQ(account.m_Ball, 56u);
+    EXPECT_EQ(account.m_TutorialStep, 2);
+    const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    ASSERT_NE(items, nullptr);
+    const PACKAGE_SLOT_ITEM* reward = items->GetPackgeSlotInfo(0);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->m_ItemID, 90000001u);
+    EXPECT_EQ(reward->m_State, PACKAGE_SLOT_STATE::E_OPEN);
+    const bool won = side->match->MINFO()->GAME_END_RESULT() == 0;
+    EXPECT_EQ(items->GetPackgeSlotInfo(ItemManager::kWinBallSlotIndex)->m_Count, won ? 2 : 0) << "won: " << won;
     EXPECT_EQ(room.Seat(0).Count(Id(P::R_BSERVER_RTPLAY_LOAD_READY)), 1u);
     EXPECT_EQ(room.Seat(0).Count(Id(P::R_BSERVER_RTPLAY_GAME_END)), 1u);
     EXPECT_GT(mode->TURN_REPORTS_SENT(), 0);

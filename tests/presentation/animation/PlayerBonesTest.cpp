@@ -6,10 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/resources/Resources.h"
+#include "presentation/animation/PlayerMotionSet.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "support/RegistryFixture.h"
@@ -35,6 +40,11 @@ protected:
     Vector3 At(std::string_view motion, float t, PB::Bone bone, bool bLeft = false) {
         PB::Apply(model, PB::Sample(motion, t, bLeft));
         return PB::Find(model, bone)->position();
+    }
+    // The bat's line in the world, from the right hand's grip: the part generator lays the bat
+    // down and back in the hand's rest frame.
+    Vector3 BatLine() const {
+        return PB::FindDummy(model, PB::eBatR)->rotation() * Vector3(0.0f, -0.5f, -0.866f);
     }
     static void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what) {
         EXPECT_LT(Vector3::Distance(a, b), 1e-4f) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs ("
@@ -83,19 +93,42 @@ TEST_F(PlayerBonesTest, AClientWithoutTheSkeletonSaysWhichTemplateIsMissing) {
 
 TEST_F(PlayerBonesTest, ASwingCarriesTheHandsRoundAndAThrowTakesTheArmOverTheTop) {
     // A right-handed batter faces the plate (+z) with the pitcher on his left (-x): his hands are
-    // cocked by the rear shoulder, then come round to the pitcher's side through the zone.
-    const Vector3 cocked = At("B_R_swing", 0.2f, PB::eHandR);
-    const Vector3 through = At("B_R_swing", 0.6f, PB::eHandR);
+    // cocked by the rear shoulder while the hit comes, then carried round to the pitcher's side.
+    const Vector3 cocked = At("B_R_hit", 0.2f, PB::eHandR);
+    const Vector3 through = At("B_R_swing", 0.36f, PB::eHandR);
     EXPECT_GT(cocked.x, 0.0f);
     EXPECT_LT(through.x, -0.2f);
-    // The pitcher's arm is back at the top of the wind-up and forward and down after release.
-    const Vector3 back = At("P_RO_throw_1", 0.4f, PB::eHandR);
-    const Vector3 released = At("P_RO_throw_1", 0.9f, PB::eHandR);
-    EXPECT_LT(back.z, -0.2f);
-    EXPECT_GT(released.z, 0.2f);
+    // The pitcher's arm is back behind the stride before release, and forward and down after it.
+    const Vector3 back = At("P_RO_throw_1", 0.72f, PB::eHandR);
+    const Vector3 released = At("P_RO_throw_end", 0.9f, PB::eHandR);
+    EXPECT_LT(back.z, At("P_RO_throw_1", 0.72f, PB::eChest).z);
+    EXPECT_GT(released.z, 0.6f);
+    EXPECT_LT(released.y, 1.2f);
     // A runner's legs swap over half a stride.
     EXPECT_GT(At("DC_Run", 0.25f, PB::eFootL).z - At("DC_Run", 0.25f, PB::eFootR).z, 0.3f);
     EXPECT_GT(At("DC_Run", 0.75f, PB::eFootR).z - At("DC_Run", 0.75f, PB::eFootL).z, 0.3f);
+}
+
+// The batter waits in his ready stance: knees bent, the hands together by the rear shoulder and the
+// bat pointing up over it; the swing starts from that very pose.
+TEST_F(PlayerBonesTest, TheBatterWaitsInAReadyStanceAndSwingsFromIt) {
+    for (const char* waiting : {"B_R_wait", "B_R_ready", "ePMT_B_WAIT"}) {
+        const Vector3 hand = At(waiting, 0.5f, PB::eHandR);
+        const Vector3 other = PB::Find(model, PB::eHandL)->position();
+        EXPECT_GT(hand.x, 0.1f) << waiting << ": the hands by the rear shoulder";
+        EXPECT_GT(hand.y, 1.3f) << waiting;
+        EXPECT_LT(Vector3::Distance(hand, other), 0.15f) << waiting << ": the hands together";
+        const Vector3 bat = BatLine();
+        EXPECT_GT(bat.y, 0.6f) << waiting << ": the bat up";
+        EXPECT_GT(bat.x, 0.0f) << waiting << ": over the rear shoulder";
+        EXPECT_LT(PB::Find(model, PB::eHips)->position().y, 1.0f) << waiting << ": the knees bent";
+    }
+    // A left-handed batter holds the bat in the mirrored stance, over his own rear shoulder.
+    At("B_L_wait", 0.0f, PB::eHandR);
+    EXPECT_GT(BatLine().y, 0.6f);
+    EXPECT_LT(BatLine().x, 0.0f);
+    ExpectNear(At("B_R_hit", 0.0f, PB::eHandR), At("B_R_wait", 0.0f, PB::eHandR), "the hit starts in the stance");
+    ExpectNear(At("B_R_hit_Blend", 0.0f, PB::eHandL), At("B_R_wait", 0.0f, PB::eHandL), "and the hit blend");
 }
 
 TEST_F(PlayerBonesTest, LeftIsTheMirrorOfRight) {
@@ -123,6 +156,95 @@ TEST_F(PlayerBonesTest, HeldMotionsRepeatOthersHoldTheirEndAndTypeNamesPoseAsCli
     ExpectNear(At("ePMT_P_THROW_1", 0.4f, PB::eHandR), At("P_RO_throw_1", 0.4f, PB::eHandR), "the pitcher's");
     // A catcher sits low behind the plate.
     EXPECT_LT(At("C_catch_wait_1", 0.0f, PB::eHips).y, 0.7f);
+}
+
+// The rows of a shipped table's text, split at the column mark.
+std::vector<std::vector<std::string>> Rows(const std::string& table) {
+    std::ifstream in(std::string(BALLPARK_SOURCE_DIR) + "/assets/TBL/" + table + ".txt");
+    const std::string dot = "\xE3\x86\x8D";
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> row;
+        for (std::size_t at = 0;;) {
+            const std::size_t next = line.find(dot, at);
+            row.push_back(line.substr(at, next == std::string::npos ? std::string::npos : next - at));
+            if (next == std::string::npos) break;
+            at = next + dot.size();
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// The moments the match times its play by are the clips' events at the times it uses: the ball
+// leaves the hand when the wind-up or throw motion ends (and its follow-through begins there), at
+// the release point the throw-and-catch table gives the clip; the bat meets the ball when the hit
+// ends, which the hit blend reaches after the hit's length; the swing after contact begins at
+// contact; a catch's reach ends with the ball in the glove.
+TEST_F(PlayerBonesTest, TheClipsEventsSitWhereTheMatchTimesThePlay) {
+    const auto motions = PlayerMotionSet::Shipped();
+    std::map<std::string, float> lengths;
+    for (const auto& row : Rows("SIAnimationNameTBL"))
+        if (row.size() >= 4) lengths[row[2]] = std::stof(row[3]);
+    std::map<std::string, Vector3> releases;
+    for (const auto& row : Rows("SIThrowCatchTBL"))
+        if (row.size() >= 8) releases[row[1]] = Vector3(std::stof(row[5]), std::stof(row[6]), std::stof(row[7]));
+    ASSERT_GT(lengths.size(), 400u);
+    ASSERT_GT(releases.size(), 40u);
+
+    struct Case {
+        const char* clip;
+        const char* event;
+        float at;  // seconds into the clip; a negative value: its end
+    };
+    const Case cases[] = {
+        {"P_RO_throw_1", "release", -1.0f},   {"P_RO_throw_2", "release", -1.0f}, {"P_RS_throw_1", "release", -1.0f},
+        {"P_RS_throw_2", "release", -1.0f},   {"P_RU_throw_1", "release", -1.0f}, {"P_RU_throw_2", "release", -1.0f},
+        {"P_RO_throw_end", "release", 0.0f},  {"P_RS_throw_end", "release", 0.0f}, {"P_RU_throw_end", "release", 0.0f},
+        {"P_RO_pickoff1b", "release", -1.0f}, {"P_RO_pickoff1b_throw", "release", 0.0f},
+        {"DC_Throw_normal", "release", -1.0f}, {"DC_Throw_normal_end", "release", 0.0f},
+        {"DI_Throw_normal", "release", -1.0f}, {"DO_Throw_normal", "release", -1.0f}, {"C_throw", "release", -1.0f},
+        {"B_R_hit", "contact", -1.0f},        {"B_L_hit", "contact", -1.0f},
+        {"B_R_hit_Blend", "contact", lengths["B_R_hit"]},
+        {"B_R_swing_Blend", "contact", 0.0f}, {"B_R_swing", "contact", 0.0f}, {"B_R_powerswing", "contact", 0.0f},
+        {"DC_Flyballcatch_ready", "catch", -1.0f}, {"DC_Flyballcatch_end", "catch", 0.0f},
+        {"DC_Groundcatch_ready", "catch", -1.0f}, {"DC_Jumpcatch_ready", "catch", -1.0f},
+        {"DC_Slidingcatch_ready", "catch", -1.0f}, {"DC_Slidingcatch_end", "catch", 0.0f},
+        {"DI_Catch_normal_ready", "catch", -1.0f}, {"DO_Runcatch1_ready", "catch", -1.0f},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(lengths.count(c.clip)) << c.clip << " is not in the animation table";
+        const float length = lengths[c.clip];
+        const float expected = c.at < 0.0f ? 1.0f : c.at / length;
+        float t = -1.0f;
+        ASSERT_TRUE(PB::EventTime(*motions, c.clip, c.event, t)) << c.clip << " has no " << c.event;
+        EXPECT_NEAR(t * length, expected * length, 0.01f) << c.clip << " " << c.event << " (seconds)";
+        // The ball sits in the hand where the match lets it go.
+        if (std::string(c.event) == "release" && releases.count(c.clip)) {
+            PB::Apply(model, PB::Sample(*motions, c.clip, t, false));
+            const Vector3 ball = PB::FindDummy(model, PB::eBallR)->position();
+            const Vector3 want = releases[c.clip];
+            EXPECT_LT(Vector3::Distance(ball, want), 0.3f)
+                << c.clip << " lets go at (" << ball.x << ", " << ball.y << ", " << ball.z << "), the table at (" << want.x
+                << ", " << want.y << ", " << want.z << ")";
+        }
+    }
+    // The follow-through and the swing after contact carry on from the pose of the moment.
+    for (const auto& [before, after] : {std::pair("P_RS_throw_1", "P_RS_throw_end"), std::pair("B_R_hit", "B_R_swing"),
+                                        std::pair("DC_Flyballcatch_ready", "DC_Flyballcatch_end")})
+        for (PB::Bone bone : {PB::eHandR, PB::eHandL, PB::eFootL})
+            ExpectNear(At(before, 1.0f, bone), At(after, 0.0f, bone), std::string(before) + " into " + after);
+    // The three arm angles let go high, at the shoulder and low.
+    float t = 0.0f;
+    const auto released = [&](const char* clip) {
+        PB::EventTime(*motions, clip, "release", t);
+        return At(clip, t, PB::eHandR).y;
+    };
+    EXPECT_GT(released("P_RO_throw_1"), released("P_RS_throw_1") + 0.2f);
+    EXPECT_GT(released("P_RS_throw_1"), released("P_RU_throw_1") + 0.3f);
+    // A motion whose part of its clip holds no such moment has none.
+    EXPECT_FALSE(PB::EventTime(*motions, "B_R_wait", "contact", t));
+    EXPECT_FALSE(PB::EventTime(*motions, "DC_Run", "release", t));
 }
 
 }  // namespace

@@ -12,9 +12,20 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "app/WindowMatch.h"
+#include "engine/scene/GameObject.h"
+#include "presentation/animation/PlayerBones.h"
 #include "support/TestTempDir.h"
 
 namespace ballpark::test {
+
+// Where a player's figure (app::WindowDressing::FIGURE) stands this step: its skeleton's root, which
+// the pose carries forward and down from the body's origin; the figure's own place without one.
+inline engine::Vector3 FigureFeet(engine::GameObject* figure) {
+    engine::Transform* root = figure ? PlayerBones::Find(figure, PlayerBones::eRoot) : nullptr;
+    return root ? root->position() : figure ? figure->transform()->position() : engine::Vector3();
+}
+// The point a chest's height over it, where the id pass finds the figure's body.
+inline engine::Vector3 FigureChest(engine::GameObject* figure) { return FigureFeet(figure) + engine::Vector3(0.0f, 1.2f, 0.0f); }
 
 inline std::string WithWindowMatch(uint32_t seed, bool autoPlay, int width, int height,
                                    const std::function<std::string(app::WindowMatch&)>& play, float promptWait = 0.0f) {

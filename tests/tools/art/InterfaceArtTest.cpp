@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 
@@ -102,6 +103,59 @@ TEST(InterfaceArt, DigitFamiliesAreTenDistinctGlyphs) {
                     << family << " " << a << " and " << b << " look alike";
             }
     }
+}
+
+// Each uniform top's cloth picture is its row's: the home or away cloth with the row's piping down
+// the sides and its pinstripes between, so two teams' tops differ; the digits of the numbers are
+// white, each digit its own shape, a stroke wider than its digit, and a lone digit's two halves
+// sit on either side of the plates' seam.
+TEST(InterfaceArt, UniformPicturesShowTheirRowsColoursAndTheDigitsTheirShapes) {
+    const std::vector<UniformSource>& uniforms = List().uniforms;
+    ASSERT_EQ(uniforms.size(), 40u);  // a home and an away top for each of the twenty teams
+    auto bytes = [](Rgb c) {
+        return std::vector<int>{static_cast<int>(std::lround(c.r * 255)), static_cast<int>(std::lround(c.g * 255)),
+                                static_cast<int>(std::lround(c.b * 255))};
+    };
+    std::set<std::vector<std::uint8_t>> pictures;
+    for (const UniformSource& uniform : uniforms) {
+        const auto image = Decode(DrawUniform(uniform));
+        auto at = [&](int x, int y) {
+            const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+            return std::vector<int>{p[0], p[1], p[2]};
+        };
+        EXPECT_EQ(at(0, 10), bytes(uniform.piping)) << uniform.path;
+        EXPECT_EQ(at(32, 10), bytes(uniform.piping)) << uniform.path;
+        EXPECT_EQ(at(10, 10), bytes(uniform.cloth)) << uniform.path;
+        EXPECT_NE(at(12, 10), bytes(uniform.cloth)) << uniform.path << ": no pinstripe";
+        pictures.insert(image.pixels);
+    }
+    EXPECT_GT(pictures.size(), 20u);
+
+    const auto digits = DrawDigits();
+    EXPECT_EQ(digits.size(), DigitPaths().size());
+    auto ink = [&](const std::string& name) {
+        const auto image = Decode(digits.at(std::string(kDigitPictures) + name + ".png"));
+        std::vector<bool> mask;
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+            mask.push_back(image.pixels[i + 3] > 128);
+            if (image.pixels[i + 3] > 0) {
+                EXPECT_GT(image.pixels[i], 250) << name << " is not white";
+            }
+        }
+        return mask;
+    };
+    auto count = [](const std::vector<bool>& m) { return std::count(m.begin(), m.end(), true); };
+    std::set<std::vector<bool>> shapes;
+    for (int d = 0; d <= 9; ++d) {
+        const std::string n = std::to_string(d);
+        const auto digit = ink("L_" + n), stroke = ink("SL_" + n), left = ink("LS_" + n), right = ink("RS_" + n);
+        EXPECT_GT(count(digit), 60) << d;
+        EXPECT_GT(count(stroke), count(digit) * 5 / 4) << d;
+        EXPECT_GT(count(left), 0) << d;
+        EXPECT_GT(count(right), 0) << d;
+        shapes.insert(digit);
+    }
+    EXPECT_EQ(shapes.size(), 10u);
 }
 
 TEST(InterfaceArt, IconsDifferByKindAndByGrade) {

@@ -12,6 +12,7 @@
 #include "engine/enum/Enum.h"
 #include "engine/log/Console.h"
 #include "engine/resources/Resources.h"
+#include "match/players/CustUtil.h"
 #include "tools/art/interface/InterfaceArt.h"
 #include "ui/framework/SpriteManager.h"
 
@@ -136,18 +137,29 @@ TEST_F(ShippedArt, EveryPictureATemplateNamesResolves) {
             for (const auto& value : node) walk(value, where);
         } else if (node.is_string()) {
             const std::string text = node;
-            if (text.rfind("UIPrefabs/Texture/", 0) == 0 || text.rfind("TeamLogo/", 0) == 0) {
+            if (text.rfind("UIPrefabs/Texture/", 0) == 0 || text.rfind("TeamLogo/", 0) == 0 ||
+                text.rfind(kUniformPictures, 0) == 0) {
                 EXPECT_TRUE(Resolves(text)) << where;
             }
         }
     };
-    for (const char* folder : {"UIPrefabs", "PreFabs"})
+    for (const char* folder : {"UIPrefabs", "PreFabs", "Uniform"})
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / "assets" / folder))
             if (entry.path().extension() == ".template") {
                 walk(nlohmann::json::parse(Read(entry.path())), entry.path().filename().string());
                 ++templates;
             }
     EXPECT_GT(templates, 10);
+}
+
+// Every digit picture a back or front number from 0 to 99 is painted with, and its stroke.
+TEST_F(ShippedArt, EveryNumbersDigitPicturesAreShipped) {
+    for (uint32_t number = 0; number < 100; ++number) {
+        std::string left, right;
+        CustUtil::BuildBackNumber(number, left, right);
+        for (const std::string& digit : {left, right})
+            for (const char* stroke : {"", "S"}) EXPECT_TRUE(Resolves(std::string(kDigitPictures) + stroke + digit)) << number;
+    }
 }
 
 }  // namespace

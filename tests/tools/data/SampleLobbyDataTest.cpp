@@ -42,6 +42,7 @@
 #include "tables/TBLManager.h"
 #include "tables/TBLSource.h"
 #include "tables/TBLText.h"
+#include "ui/shop/TPUIGroup_OpenPack.h"
 
 namespace ballpark {
 namespace {
@@ -290,6 +291,68 @@ TEST_F(SampleLobbyDataTest, PackagesOpenAndAdvertsGivePackages) {
             }
         }
     }
+}
+
+// Every package a table or the lobby names, from the shop, the adverts, the event leagues, the
+// achievements, the rewards and the lobby's fixed boxes, opens into something: it is a package item
+// of the item table (its effect condition a pack look, 1 to 9), has a content row with cards or
+// gold, and a reward slot's opening row of its grade.
+TEST_F(SampleLobbyDataTest, EveryPackageTheDataAndTheLobbyNameHasItsContent) {
+    constexpr std::uint32_t kPackageEffect = 8;
+    std::map<std::uint32_t, std::pair<int, std::uint32_t>> packageItems;  // id -> grade, pack look
+    TBLText::ForEachRow(TBLManager::GetName(TBL::eTBL_SIITEM_TBL), [&](const TBLTextRow& row) {
+        if (row.Get<std::uint32_t>(8) == kPackageEffect)
+            packageItems[row.Get<std::uint32_t>(0)] = {row.Get<std::uint8_t>(1), row.Get<std::uint32_t>(9)};
+    });
+    NMDPPackageInfoTBL packs;
+    Load(packs, TBL::eTBL_NMDP_PACK_INFO_TBL);
+    NMPackageOpenTBL open;
+    Load(open, TBL::eTBL_NMPACKAGE_OPEN_TBL);
+    NMShopTBL shop;
+    Load(shop, TBL::eTBL_NMSHOP_TBL);
+    NMAdsTBL ads;
+    Load(ads, TBL::eTBL_NMADS_TBL);
+    NMEventMatchTBL events;
+    Load(events, TBL::eTBL_NMEVENT_MATCH_TBL);
+    NMAchievementTBL achievements;
+    Load(achievements, TBL::eTBL_NMACHIEVEMENT_TBL);
+    SIRewardTBL rewards;
+    Load(rewards, TBL::eTBL_SIREWARD_TBL);
+
+    std::map<std::uint32_t, std::string> named;  // package item -> the first that names it
+    auto name = [&](std::uint32_t id, const std::string& who) { named.emplace(id, who); };
+    for (const auto& [id, row] : NMShopTBL::m_ShopItemList())
+        if (row.m_Type == 1 || row.m_Type == 2 || row.m_Type == 4) name(row.m_ItemUID, "shop row " + std::to_string(id));
+    for (const NM_ADS_REWARD_DATA& set : NMAdsTBL::m_AdsRewardTBL())
+        for (std::size_t k = 0; k < set.m_RewardType.size(); ++k)
+            if (set.m_RewardType[k] == REWARD_TYPE::E_PACKAGE) name(set.m_RewardValue[k], "advert set " + std::to_string(set.m_UID));
+    for (const auto& [id, e] : events.m_EventMatchDataList)
+        for (std::uint32_t item : e.m_RewardItemID)
+            if (item) name(item, "event " + std::to_string(id));
+    for (const auto& [id, a] : achievements.m_AchievementTBL)
+        if (a.m_RewardType == static_cast<std::uint8_t>(REWARD_TYPE::E_PACKAGE)) name(a.m_RewardValue, "achievement " + std::to_string(id));
+    for (const auto& [id, reward] : rewards.m_RewardListTBL)
+        if (packageItems.count(reward.m_ItemTBLID)) name(reward.m_ItemTBLID, "reward " + std::to_string(id));
+    for (std::uint32_t box : {TPUIGroup_OpenPack::kFreePackID, TPUIGroup_OpenPack::kAdsPackID, TPUIGroup_OpenPack::kWinBallPackID})
+        name(box, "the lobby's box " + std::to_string(box));
+    for (const auto& [id, item] : packageItems) name(id, "item " + std::to_string(id));
+
+    ASSERT_GT(named.size(), 3u);
+    for (const auto& [id, who] : named) {
+        const auto item = packageItems.find(id);
+        ASSERT_NE(item, packageItems.end()) << who << " names " << id << ", no package item";
+        EXPECT_GE(item->second.second, 1u) << who << ": package " << id << " has no pack look";
+        EXPECT_LE(item->second.second, 9u) << who << ": package " << id;
+        const NM_DP_PACK_INFO* content = NMDPPackageInfoTBL::FindPackInfo(id);
+        ASSERT_NE(content, nullptr) << who << ": package " << id << " has no content";
+        EXPECT_TRUE(content->m_Gold > 0 || content->m_TotalCount > 0) << who << ": package " << id << " is empty";
+        EXPECT_NE(NMPackageOpenTBL::FindData(PACKAGE_SLOT_TYPE::E_REWARD, static_cast<std::uint8_t>(item->second.first)), nullptr)
+            << who << ": package " << id;
+    }
+    // The boxes look like the boxes they are: free, advert, win-ball.
+    EXPECT_EQ(packageItems.at(TPUIGroup_OpenPack::kFreePackID).second, 6u);
+    EXPECT_EQ(packageItems.at(TPUIGroup_OpenPack::kAdsPackID).second, 7u);
+    EXPECT_EQ(packageItems.at(TPUIGroup_OpenPack::kWinBallPackID).second, 8u);
 }
 
 TEST_F(SampleLobbyDataTest, EveryDailySlotCanAlwaysBeFilled) {

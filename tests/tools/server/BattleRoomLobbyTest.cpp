@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -278,7 +279,10 @@ TEST(BattleRoomLobbyTest, AnAgreedGameEndCountsEachSeatsAccountOnceAndAnObjectio
     for (const bool agree : {true, false}) {
         Lobby t;
         std::vector<std::string> ended;
-        t.room.UseGameEnds([&ended](const std::string& name) { ended.push_back(name + " " + std::to_string(ended.size())); });
+        t.room.UseGameEnds([&ended](const std::string& name, server::GameEndKind, std::uint8_t result) {
+            ended.push_back(name + " " + std::to_string(ended.size()) + " result " + std::to_string(result));
+            return std::optional<server::GameEndPackage>();
+        });
         t.SignIn(0);
         t.SignIn(1);
         t.away.Send(5109, PacketBody().U32(BattleRoom::kMatchUID).U8(0).U8(2).bytes);
@@ -287,7 +291,8 @@ TEST(BattleRoomLobbyTest, AnAgreedGameEndCountsEachSeatsAccountOnceAndAnObjectio
         t.away.Send(5109, PacketBody().U32(BattleRoom::kMatchUID).U8(0).U8(2).bytes);  // a repeat
         EXPECT_EQ(t.away.Drain().size(), 1u);
         EXPECT_EQ(t.home.Drain().size(), 1u);
-        EXPECT_EQ(ended, agree ? (std::vector<std::string>{"user 0", "user 1"}) : std::vector<std::string>{}) << agree;
+        EXPECT_EQ(ended, agree ? (std::vector<std::string>{"user 0 result 0", "user 1 result 1"}) : std::vector<std::string>{})
+            << agree;
     }
 }
 
@@ -304,7 +309,12 @@ struct SubstituteLobby : Lobby {
 TEST(BattleRoomLobbyTest, ASeatPlaysTheSubstituteOnItsOwnToItsGameEnd) {
     SubstituteLobby t;
     std::vector<std::string> ended;  // the game-end book's calls (under the room's lock)
-    t.room.UseGameEnds([&ended](const std::string& name) { ended.push_back(name); });
+    // The book gives the account a reward package, which the game end's notice carries.
+    const server::GameEndPackage package{3, 1, 2, 90000002};
+    t.room.UseGameEnds([&ended, package](const std::string& name, server::GameEndKind kind, std::uint8_t) {
+        ended.push_back(name + (kind == server::GameEndKind::Normal ? " normal" : " other"));
+        return std::optional<server::GameEndPackage>(package);
+    });
     t.SignIn(0);
     t.SignIn(1);
     // The other seat waits in the room meanwhile, and waits on.
@@ -336,12 +346,12 @@ TEST(BattleRoomLobbyTest, ASeatPlaysTheSubstituteOnItsOwnToItsGameEnd) {
     Bytes end = uid;
     end.insert(end.end(), {0, 2});
     t.away.Send(5109, end);
-    const Bytes notice = PacketBody().U8(0).U32(0).U8(0).U32(30).U32(60).U8(0).bytes;
+    const Bytes notice = PacketBody().U8(0).U32(0).U8(0).U32(30).U32(60).U8(3).U8(1).U8(2).U32(90000002).bytes;
     EXPECT_EQ(t.away.Drain(), (Frames{{5110, notice}}));
     t.away.Send(5109, end);
     EXPECT_EQ(t.away.Drain(), (Frames{{5110, notice}})) << "a repeat gets the notice again";
     EXPECT_EQ(t.room.Seat(0).Count(5109), 2u);
-    EXPECT_EQ(ended, std::vector<std::string>{"user"}) << "the game end counts its account's game once";
+    EXPECT_EQ(ended, std::vector<std::string>{"user normal"}) << "the game end counts its account's game once";
     // Its connection lost and got back: its match's status, and no word to the other seat.
     t.room.DropConnection(0);
     EXPECT_TRUE(Until([&] { return t.room.Lost(0); }));

@@ -79,9 +79,9 @@ TEST(ScriptedGameServerReviewTest, TheStoreLineKeepsTheReviewAndAnEarlierLineIsA
     EXPECT_EQ(back.m_MarketReview, 1);
     EXPECT_EQ(back.m_MarketReviewRemainGames, 7);
     // A line written before the store kept the review ends three bytes (six hex digits) earlier, before
-    // the tutorial step (one byte), the advert ladder and the fixed boxes (eighteen) and the statistics'
-    // count (one), which came after it.
-    constexpr std::size_t kLater = 2 * (1 + 18 + 1);
+    // the tutorial step (one byte), the advert ladder and the fixed boxes (eighteen), the statistics'
+    // count (one) and the package slots (twenty-eight), which came after it.
+    constexpr std::size_t kLater = 2 * (1 + 18 + 1 + 28);
     const ScriptedGameServer::Account earlier = ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - kLater - 6));
     EXPECT_EQ(earlier.m_MarketReview, 0);
     EXPECT_EQ(earlier.m_MarketReviewRemainGames, ScriptedGameServer::kReviewFirstGames);

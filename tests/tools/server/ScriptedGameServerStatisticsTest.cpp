@@ -50,9 +50,12 @@ TEST(ScriptedGameServerStatisticsTest, TheStoreLineKeepsTheStatisticsAndAnEarlie
     a.m_Statistics = {{1, 4}, {12, 1}};
     const std::string line = ScriptedGameServer::StoreLine(a);
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(line).m_Statistics, a.m_Statistics);
-    // A line written before the store kept them ends five bytes (ten hex digits) earlier.
-    EXPECT_TRUE(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 10)).m_Statistics.empty());
-    EXPECT_THROW(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - 2)), std::runtime_error) << "a cut statistic";
+    // A line written before the store kept them ends five bytes (ten hex digits) earlier, before the
+    // package slots (twenty-eight bytes) that came after them.
+    constexpr std::size_t kLater = 2 * 28;
+    EXPECT_TRUE(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - kLater - 10)).m_Statistics.empty());
+    EXPECT_THROW(ScriptedGameServer::ReadStoreLine(line.substr(0, line.size() - kLater - 2)), std::runtime_error)
+        << "a cut statistic";
 }
 
 }  // namespace

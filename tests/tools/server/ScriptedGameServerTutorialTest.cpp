@@ -1,7 +1,8 @@
 // The scripted game server's lobby guide: each account keeps its tutorial step, which the login
 // answer carries: 0 without a team, 1 once the team is made, the steps the client reports (4076),
-// at least 1 after the match tutorials' end (4080) and 100 after the guide's end (4078, answered by
-// 4079). The store file keeps the step across a restart.
+// 2 after the guide's first match (whose game end gives the package the guide opens next), at least
+// 1 after the match tutorials' end (4080) and 100 after the guide's end (4078, answered by 4079).
+// The store file keeps the step across a restart.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,9 +51,16 @@ TEST(ScriptedGameServerTutorialTest, TheLoginAnswersTheStepTheAccountReachedAcro
         EXPECT_EQ(StepAtLogin(d), 0) << "no team yet";
         d.CreateTeam("Hawks", "Ace Hawk");
         EXPECT_EQ(StepAtLogin(d), 1);
-        // A game end leaves the step to the client's report.
-        server.CountGame(d.name);
+        // The guide's first match: its game end moves the guide to opening the reward package it
+        // gives, open, in the first reward slot; a friend or event match before it would not.
+        EXPECT_EQ(server.EndGame(d.name, server::GameEndKind::Friend, 0), std::nullopt);
+        EXPECT_EQ(server.EndGame(d.name, server::GameEndKind::Event, 1), std::nullopt);
         EXPECT_EQ(StepAtLogin(d), 1);
+        const server::GameEndPackage reward{1, 3, ScriptedGameServer::kTutorialRewardLevel,
+                                            ScriptedGameServer::kTutorialRewardPackage};
+        EXPECT_EQ(server.EndGame(d.name, server::GameEndKind::Normal, 1), reward);
+        EXPECT_EQ(StepAtLogin(d), ScriptedGameServer::kTutorialPackageStep);
+        EXPECT_EQ(server.EndGame(d.name, server::GameEndKind::Normal, 0), std::nullopt) << "the next match gives none";
         // The steps the client reports; a cut, long or zero report changes nothing.
         for (const Bytes& report : {Bytes{3}, Bytes{}, Bytes{4, 4}, Bytes{0}}) d.client.Send(4076, report);
         EXPECT_EQ(StepAtLogin(d), 3);
@@ -78,7 +86,7 @@ TEST(ScriptedGameServerTutorialTest, TheLoginAnswersTheStepTheAccountReachedAcro
     EXPECT_EQ(StepAtLogin(d), ScriptedGameServer::kTutorialFinishedStep) << "a finished guide stays finished";
 }
 
-TEST(ScriptedGameServerTutorialTest, TheMatchTutorialsEndAtStepOneAndNobodySignedInIsRefused) {
+TEST(ScriptedGameServerTutorialTest, TheMatchTutorialsEndAtStepOneTheGuidesPitchingMatchGivesItsPackage) {
     ScriptedGameServer server(kAssets, "", std::chrono::seconds(20));
     Device stranger{AskSeat(server.port())};
     stranger.Connect();
@@ -98,6 +106,24 @@ TEST(ScriptedGameServerTutorialTest, TheMatchTutorialsEndAtStepOneAndNobodySigne
     ASSERT_GE(end.size(), 2u);
     EXPECT_EQ(end[0], 0);
     EXPECT_EQ(end[1], ScriptedGameServer::kTutorialDoneStep);
+
+    // With its team, the guide's pitching match: its end moves the guide to opening the reward
+    // package it gives, open, in the first reward slot; the next end gives none.
+    d.CreateTeam("Hawks", "Ace Hawk");
+    const Bytes points = PacketBody().U32(ScriptedGameServer::NewAccountResources().m_Point).bytes;
+    const Bytes rewarded = PacketBody()
+                               .U8(0)
+                               .U8(ScriptedGameServer::kTutorialPackageStep)
+                               .Raw(points)
+                               .U32(0)
+                               .U8(1)
+                               .U8(3)
+                               .U8(ScriptedGameServer::kTutorialRewardLevel)
+                               .U32(ScriptedGameServer::kTutorialRewardPackage)
+                               .bytes;
+    EXPECT_EQ(Ask(d, 4080, 4081), rewarded);
+    EXPECT_EQ(StepAtLogin(d), ScriptedGameServer::kTutorialPackageStep);
+    EXPECT_EQ(Ask(d, 4080, 4081), PacketBody().U8(0).U8(ScriptedGameServer::kTutorialPackageStep).Raw(points).U32(0).U8(0).bytes);
 }
 
 TEST(ScriptedGameServerTutorialTest, TheStoreLineKeepsTheStepAndAnEarlierLineStandsAtTheTeamsFirstStep) {
@@ -108,8 +134,8 @@ TEST(ScriptedGameServerTutorialTest, TheStoreLineKeepsTheStepAndAnEarlierLineSta
     const std::string line = ScriptedGameServer::StoreLine(a);
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(line).m_TutorialStep, 4);
     // A line written before the store kept the step ends before it and the advert ladder, the fixed
-    // boxes and the statistics' count after it (twenty bytes).
-    constexpr std::size_t kStepOn = 2 * (1 + 18 + 1);
+    // boxes, the statistics' count, the win-ball count and the four reward slots after it (48 bytes).
+    constexpr std::size_t kStepOn = 2 * (1 + 18 + 1 + 4 + 4 * 6);
     const std::string earlier = line.substr(0, line.size() - kStepOn);
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(earlier).m_TutorialStep, ScriptedGameServer::kTutorialTeamStep);
     a.m_TeamDBKey = 0;

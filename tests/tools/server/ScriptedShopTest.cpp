@@ -225,8 +225,8 @@ TEST_F(ScriptedShopTest, APackGivesTheGoldAndTheCardsItsPackageHolds) {
 // The advert ladder pays each view's reward of the advert table once, in order: gold, gems, a
 // package's gold and cards; a claim asked again gets the ladder as it stands and nothing more, and
 // one past the next or of another ladder is refused. The seventh starts the table's cool-down, which
-// the list answers too. The fixed boxes pay once until they fill again; the four reward slots hold
-// nothing on this server.
+// the list answers too. The fixed boxes pay their package once until they fill again (the win-ball
+// box at its count's goal); a reward slot pays the package a game end put there once it unlocks.
 TEST_F(ScriptedShopTest, TheAdvertLadderAndTheFixedBoxesPayOnceAndRefuseWhatIsNotDue) {
     shop->AddPacks(BALLPARK_SOURCE_DIR "/assets");
     std::mutex mutex;
@@ -287,18 +287,45 @@ TEST_F(ScriptedShopTest, TheAdvertLadderAndTheFixedBoxesPayOnceAndRefuseWhatIsNo
     }
 
     auto open = [&](uint8_t slot, uint8_t useGems) { return ask(P::R_REWARD_PACKAGE_OPEN, P::A_REWARD_PACKAGE_OPEN, slot, useGems); };
+    const uint32_t goldBefore = a.m_Point;
     a = open(5, 0);
     EXPECT_EQ(a.m_Result, 0);
     EXPECT_EQ(a.m_SlotIndex, 5);
+    EXPECT_EQ(a.m_SlotState, PACKAGE_SLOT_STATE::E_UNLOCK_START) << "the free box's timer runs";
     EXPECT_EQ(a.m_SlotRemainSec, 14400) << "the free box's wait of the opening table";
+    EXPECT_EQ(a.m_Point, goldBefore + 300) << "the free box's package: its gold";
+    EXPECT_EQ(a.m_Cards.size(), 1u) << "and its card";
     EXPECT_EQ(open(5, 0).m_Result, 2) << "not filled again: nothing twice";
     shop->SetOpenNowPrice(10);
     const uint32_t gems = open(5, 1).m_Cash;
     EXPECT_EQ(gems, 35u - 10u) << "opened at once for the open-now price";
-    EXPECT_EQ(open(6, 0).m_Result, 0);
+    a = open(6, 0);
+    EXPECT_EQ(a.m_Result, 0);
+    EXPECT_EQ(a.m_Cards.size(), 2u) << "the advert box's cards";
     EXPECT_EQ(open(6, 0).m_Result, 2) << "the advert box waits for the next advert";
     EXPECT_EQ(open(7, 0).m_Result, 2) << "the win-ball box fills by wins";
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        kept.m_WinBalls = 10;
+    }
+    a = open(7, 0);
+    EXPECT_EQ(a.m_Result, 0) << "filled at the opening table's goal";
+    EXPECT_EQ(a.m_SlotState, PACKAGE_SLOT_STATE::E_NONE);
+    EXPECT_EQ(a.m_Cards.size(), 4u) << "the win-ball box's cards";
+    EXPECT_EQ(open(7, 0).m_Result, 2) << "its count starts again";
     for (uint8_t slot : {uint8_t{1}, uint8_t{4}, uint8_t{8}}) EXPECT_EQ(open(slot, 0).m_Result, 4) << int{slot};
+    // A reward slot a game end filled opens once it unlocks, and is emptied.
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        kept.m_RewardSlots[1] = {90000002, 1, 1};
+    }
+    EXPECT_EQ(open(2, 0).m_Result, 2) << "locked";
+    EXPECT_TRUE(Ask(P::R_REWARD_PACKAGE_UNLOCK, P::A_REWARD_PACKAGE_UNLOCK, [](PacketWriter& w) { w.Write(uint8_t{2}); },
+                    [](PacketReader&) {}));
+    a = open(2, 0);
+    EXPECT_EQ(a.m_Result, 0);
+    EXPECT_EQ(a.m_Cards.size(), 5u) << "the Silver Pack's cards";
+    EXPECT_EQ(open(2, 0).m_Result, 4) << "emptied";
     shop->SetOpenNowPrice(1000);
     EXPECT_EQ(open(5, 1).m_Result, 7) << "the gems do not reach";
 }

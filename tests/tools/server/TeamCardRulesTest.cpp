@@ -2,7 +2,9 @@
 // answers, its failures, and the store and notice that carry the changes to the next sign-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "tools/server/GameServerDouble.h"
@@ -17,6 +19,8 @@ using Bytes = std::vector<std::uint8_t>;
 // review after them, then of its tutorial step, of its advert ladder and fixed boxes and of its statistics
 // (an empty count, the last of a store line): what a line of an earlier version lacks.
 constexpr std::size_t kNoGrants = 4, kReview = 3, kTutorialStep = 1, kAds = 18, kNoStatistics = 1;
+// The package slots after the statistics: the win-ball count and the four reward slots.
+constexpr std::size_t kPackageSlots = 4 + 4 * 6;
 
 StoredCard Card(std::uint8_t type, std::uint32_t uid, std::uint32_t tbl, std::uint8_t order, std::uint8_t position,
                 std::uint8_t level = 1, std::uint16_t count = 1) {
@@ -147,7 +151,7 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsTheLooksAndTh
     a.m_TeamDBKey = 6001;
     a.m_AceCardID = 10001;
     a.m_Team.m_Cards = server.NewTeamCards(a.m_AceCardID);
-    ASSERT_EQ(a.m_Team.m_Cards.size(), 16u);  // nine batters, three pitchers, the ace and three more
+    ASSERT_EQ(a.m_Team.m_Cards.size(), 24u);  // nine batters, three pitchers, the ace, three more and the bullpen
     std::swap(a.m_Team.m_Cards[0], a.m_Team.m_Cards[12]);
     a.m_Team.m_Point = 321;
     a.m_PracticsCount = 4;
@@ -168,16 +172,17 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsTheLooksAndTh
     std::string bare = ScriptedGameServer::StoreLine(noLooks);
     PacketBody progress;
     ScriptedAchievements::WriteProgress(progress, noLooks.m_Progress);
-    // The statistics, the advert ladder, the tutorial step, the review and the grants (two empty counts) come last,
+    // The package slots, the statistics, the advert ladder, the tutorial step, the review and the grants (two empty
+    // counts) come last,
     // the achievements and events before them.
-    bare.resize(bare.size() - 2 * (kNoStatistics + kAds + kTutorialStep + kReview + kNoGrants + progress.bytes.size()));
+    bare.resize(bare.size() - 2 * (kPackageSlots + kNoStatistics + kAds + kTutorialStep + kReview + kNoGrants + progress.bytes.size()));
     const std::string withoutLooks = bare.substr(0, bare.size() - 2);  // no count of looks either
     EXPECT_TRUE(ScriptedGameServer::ReadStoreLine(withoutLooks).m_LineUpLooks.empty());
     EXPECT_EQ(ScriptedGameServer::ReadStoreLine(withoutLooks.substr(0, withoutLooks.size() - 10)).m_PracticsCount, 0);
-    ASSERT_EQ(back.m_Team.m_Cards.size(), 16u);
+    ASSERT_EQ(back.m_Team.m_Cards.size(), 24u);
     EXPECT_EQ(back.m_Team.m_Cards[0].m_TblID, 10001u);
     const PlayInfoBody notice = server.NoticeFor(back);
-    ASSERT_EQ(notice.m_Cards.size(), 16u);
+    ASSERT_EQ(notice.m_Cards.size(), 24u);
     EXPECT_EQ(notice.m_Cards[0].m_TblCardID, 10001u);
     EXPECT_EQ(notice.m_Cards[0].m_CardUID, 13u);
     // The ace and the line-up's first batter and last pitcher wear their looks where they stand now.
@@ -188,6 +193,26 @@ TEST(ScriptedGameServerTeamTest, StoreAndNoticeCarryTheChangedCardsTheLooksAndTh
         for (const PlayInfoCard& c : notice.m_Cards) worn = worn || (c.m_TblCardID == tbl && c.m_Look.m_BackName == name);
         EXPECT_TRUE(worn) << name;
     }
+}
+
+TEST(ScriptedGameServerTeamTest, ANewTeamEquipsTheRotationsBullpenAfterItWithRelieverAndCloserOrders) {
+    ScriptedGameServer server(BALLPARK_SOURCE_DIR "/assets", "", std::chrono::seconds(5));
+    // The ace is a pitcher of the rotation's team: he stays in the inventory, out of the bullpen.
+    const std::vector<StoredCard> cards = server.NewTeamCards(10043);
+    std::vector<std::pair<std::uint32_t, int>> pitchers;
+    for (const StoredCard& c : cards) {
+        if (c.m_Type != 1) continue;
+        EXPECT_EQ(c.m_Position, 1) << c.m_TblID;
+        pitchers.emplace_back(c.m_TblID, c.m_Order);
+    }
+    // The create-team rotation of world team 0, then its eight other pitchers in the card table's order.
+    EXPECT_EQ(pitchers, (std::vector<std::pair<std::uint32_t, int>>{{20010, 0}, {20011, 1}, {20012, 2}, {20013, 3},
+                                                                     {20014, 4}, {20015, 5}, {20016, 6}, {20017, 7},
+                                                                     {20018, 8}, {20019, 9}, {20020, 10}}));
+    std::vector<std::uint32_t> uids;
+    for (const StoredCard& c : cards) uids.push_back(c.m_UID);
+    std::sort(uids.begin(), uids.end());
+    EXPECT_EQ(std::adjacent_find(uids.begin(), uids.end()), uids.end()) << "every card has its own uid";
 }
 
 TEST(ScriptedGameServerTeamTest, TheStoreKeepsTheAchievementsAndEventsAndAnOlderLineHoldsTheSamples) {
@@ -211,7 +236,7 @@ TEST(ScriptedGameServerTeamTest, TheStoreKeepsTheAchievementsAndEventsAndAnOlder
     std::string old = ScriptedGameServer::StoreLine(a);
     PacketBody progress;
     ScriptedAchievements::WriteProgress(progress, a.m_Progress);
-    old.resize(old.size() - 2 * (kNoStatistics + kAds + kTutorialStep + kReview + kNoGrants + progress.bytes.size()));
+    old.resize(old.size() - 2 * (kPackageSlots + kNoStatistics + kAds + kTutorialStep + kReview + kNoGrants + progress.bytes.size()));
     const PlayInfoBody sample = server.NoticeFor(ScriptedGameServer::ReadStoreLine(old));
     ASSERT_EQ(sample.m_Challenges.size(), 1u);
     EXPECT_EQ(sample.m_Challenges[0].m_State, 2);

@@ -17,6 +17,8 @@
 #include "support/match/RecordingHost.h"
 #include "support/match/RecordingMatchServices.h"
 #include "support/match/SampleDataMatchRegistry.h"
+#include "tables/PlayerCostumeData.h"
+#include "tables/SICostumeItemTBL.h"
 #include "ui/custom/CustomizeSystem.h"
 
 namespace ballpark::test {
@@ -63,9 +65,22 @@ TEST_F(MatchBodyLooksTest, ACardWithoutAUniqueIdWearsItsTeamNumbersTableList) {
     ASSERT_TRUE(look.parts.has_value());
     const MATCH_INFO* info = play->MATCH_INFO();
     const MATCH_TEAM_INFO* entry = look.teamType == TEAM_TYPE::eTM_HOME ? info->HOME_TEAM() : info->AWAY_TEAM();
-    EXPECT_EQ(*look.parts, R27_GLOBAL::ITEM_MANAGER()->GetPlayerPartsIDListByTBL(
-                               card.PARTS_WEARER(), look.teamType, SIPLAYER_ROLE::eSR_PITCHER,
-                               GameUtil::GetLogoIDFromTeamUID(entry->m_TeamUID)));
+    const int32_t teamNo = GameUtil::GetLogoIDFromTeamUID(entry->m_TeamUID);
+    ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+    const auto listed = items->GetPlayerPartsIDListByTBL(card.PARTS_WEARER(), look.teamType, SIPLAYER_ROLE::eSR_PITCHER, teamNo);
+    const auto top = static_cast<std::size_t>(look.teamType == TEAM_TYPE::eTM_HOME ? ITEM_EQUIP::eIE_BODY_H
+                                                                                    : ITEM_EQUIP::eIE_BODY_A);
+    // The team number's table list holds no uniform top, so he wears his team's uniform parts group
+    // (and, the card having no look of its own, his table look's head in the slots it leaves empty).
+    ASSERT_EQ(listed[top], 0);
+    const auto group = items->GetPlayerPartsIDListByTblID(card.PARTS_WEARER(), look.teamType, SIPLAYER_ROLE::eSR_PITCHER, 0,
+                                                          teamNo, true);
+    for (std::size_t slot = 0; slot < group.size(); ++slot) {
+        if (group[slot] != 0) {
+            EXPECT_EQ((*look.parts)[slot], group[slot]) << "slot " << slot;
+        }
+    }
+    EXPECT_NE((*look.parts)[top], 0);
     EXPECT_EQ(look.custom, nullptr);
     EXPECT_EQ(look.uniformEmblem, nullptr);
     EXPECT_EQ(look.backName, nullptr);
@@ -99,6 +114,25 @@ TEST_F(MatchBodyLooksTest, AFieldingTeamKeepsItsEmblemAndTheBackNameFallsBackToT
     account.m_TCData.m_UsedCustomizing = false;
     ASSERT_TRUE(looks->LookOf(*Fielder(0), true, look));
     EXPECT_EQ(look.uniformEmblem, nullptr);
+}
+
+// A card with no look of its own (a computer side's, the offline sample team's) wears his card's
+// table look on his head: a face where the list had none, so no body stands faceless. The card's
+// own look, which his play reads (his throwing hand), stays as it was.
+TEST_F(MatchBodyLooksTest, ACardWithoutALookWearsItsTableLooksFace) {
+    TBAEPlayer* fielder = Fielder(0);
+    ASSERT_NE(fielder, nullptr);
+    PlayerCard& card = *fielder->PLAYER_CARD();
+    *card.COSTUME_INFO() = PlayerCostumeData{};
+    PlayerCostumeData tableLook;
+    tableLook.DefaultSetting(card.TBL_CARD_ID());
+    const SI_COSTUME_ITEM* face = SICostumeItemTBL::GetItem(tableLook.Inventory(COSTUME_INVENTORY::eCI_FACE));
+    ASSERT_NE(face, nullptr) << "the sample look table gives card " << card.TBL_CARD_ID() << " a face";
+    MatchBodyLook look;
+    ASSERT_TRUE(looks->LookOf(*fielder, true, look));
+    ASSERT_TRUE(look.parts.has_value());
+    EXPECT_EQ((*look.parts)[static_cast<std::size_t>(ITEM_EQUIP::eIE_FACE)], face->m_PartsID);
+    EXPECT_EQ(card.COSTUME_INFO()->Inventory(COSTUME_INVENTORY::eCI_FACE), 0u);
 }
 
 }  // namespace

@@ -37,14 +37,19 @@ public:
     int32_t kinds = 1;
     bool horizontal = false;
     std::function<float(int32_t)> size = [](int32_t) { return 50.0f; };
+    GameObject* rowTemplate = nullptr;  // when set, rows are copies of it, as the screens' fillers make them
     int made = 0;
     std::vector<int32_t> kindOfObject;  // by made row, the kind it was made for
     std::vector<std::pair<int32_t, int32_t>> reuses;  // (kind asked, kind the reused row was made for)
 
     GameObject* GetListItem(int32_t index, int32_t itemType, GameObject* obj) override {
         if (obj == nullptr) {
-            obj = GameObject::Create("Row" + std::to_string(made));
-            obj->AddComponent<RectTransform>();
+            if (rowTemplate) {
+                obj = Object::Instantiate(rowTemplate);
+            } else {
+                obj = GameObject::Create("Row" + std::to_string(made));
+                obj->AddComponent<RectTransform>();
+            }
             obj->tag(std::to_string(itemType));
             ++made;
         } else {
@@ -203,6 +208,41 @@ TEST_F(ListScrollRectTest, AHorizontalListRunsRightwardAndScrollsWithALeftwardDr
     EXPECT_FLOAT_EQ(m_content->anchoredPosition().x, -144.0f);
     EXPECT_EQ(Visible().front(), 1);
     EXPECT_EQ(Visible().back(), 6);
+}
+
+// Rows copied from a row template that stands in the scene away from the world's origin (as the
+// screens' templates hold theirs, under the list) sit on the content's line across the axis and in
+// its plane, in either direction.
+TEST_F(ListScrollRectTest, RowsCopiedFromATemplateInTheSceneSitOnTheContentsLine) {
+    auto centre = [](const RectTransform* rt) {
+        Vector3 corners[4];
+        rt->GetWorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        if (horizontal) {
+            TearDown();
+            SetUp();
+        }
+        GameObject* row = GameObject::Create("RowTemplate", m_list->transform());
+        row->AddComponent<RectTransform>()->anchoredPosition({40, -30});
+        row->transform()->localPosition(row->transform()->localPosition() + Vector3(0, 0, 15));
+        row->SetActive(false);
+        m_filler->rowTemplate = row;
+        m_filler->horizontal = horizontal;
+        m_filler->count = 20;
+        m_list->RebuildContent(m_filler, horizontal ? ListScrollRect::ScrollDirection::Horizontal
+                                                    : ListScrollRect::ScrollDirection::Vertical,
+                               0, 0, 0, 0, 0);
+        ASSERT_FALSE(Visible().empty());
+        const Vector3 line = centre(m_content);
+        for (const auto& item : m_list->visibleObjs()) {
+            const Vector3 at = centre(item.obj->GetComponent<RectTransform>());
+            EXPECT_FLOAT_EQ(horizontal ? at.y : at.x, horizontal ? line.y : line.x) << item.index;
+            EXPECT_FLOAT_EQ(at.z, line.z) << item.index;
+        }
+    }
 }
 
 TEST_F(ListScrollRectTest, ARefreshKeepsTheFirstVisibleRowWhereItIs) {

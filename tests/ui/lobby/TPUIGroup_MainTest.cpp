@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "support/ui/UIManagerScene.h"
 #include "tools/server/GameServerDouble.h"
 #include "ui/framework/TutorialGuideOutlet.h"
+#include "ui/lobby/ComputerTeamName.h"
 #include "ui/lobby/TPUIGroup_Main.h"
 #include "ui/lobby/TPUIGroup_ReviewPopup.h"
 
@@ -445,7 +447,8 @@ class TPUIGroup_MainTextTest : public TPUIGroup_MainTest {
 protected:
     void SetUp() override {
         tables["TBL/NMStringTBL"] = {TableRow({"1100210", "리그 경기", "League match", "j", "e", "c", "c"}),
-                                     TableRow({"8000067", "연습 모드", "Practice Modes", "j", "e", "c", "c"})};
+                                     TableRow({"8000067", "연습 모드", "Practice Modes", "j", "e", "c", "c"}),
+                                     TableRow({"1100217", "더블볼", "Double Ball", "j", "e", "c", "c"})};
         TPUIGroup_MainTest::SetUp();
     }
     static bool Shows(TPUIGroup_Main* lobby, const std::string& text, const char* listName = "MainLobbyList") {
@@ -489,6 +492,17 @@ TEST_F(TPUIGroup_MainTextTest, ALanguageChangeSetsTheTextsInPlaceAndRepeatsNothi
     EXPECT_EQ(lobby->CURRENT_MATCH_LIST_TYPE(), L::E_LOBBY);
     EXPECT_EQ(lobby->PREV_MATCH_LIST_TYPE(), L::E_LEAGUE) << "the list history stays";
     EXPECT_FALSE(lobby->IsLocked());
+}
+
+// The computer teams of the local matches are named in the run's language from their string rows;
+// a team whose row the table lacks keeps its Korean name.
+TEST_F(TPUIGroup_MainTextTest, TheComputerTeamsAreNamedInTheRunsLanguage) {
+    ASSERT_NE(Open(), nullptr);
+    for (const auto& [language, name] : {std::pair{SI_LANGUAGE_TYPE::E_KR, "더블볼"}, std::pair{SI_LANGUAGE_TYPE::E_EN, "Double Ball"}}) {
+        GAME_OPTION_MANAGER::LANGUAGE_TYPE(language);
+        EXPECT_EQ(ComputerTeamName::DoubleBall(), name);
+        EXPECT_EQ(ComputerTeamName::PracticeTeam(), "연습팀");
+    }
 }
 
 }  // namespace

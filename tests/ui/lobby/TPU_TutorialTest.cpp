@@ -40,10 +40,10 @@ protected:
     TPU_Tutorial* guide = nullptr;
 };
 
-// The match-play prompt is the lobby's own: a screen or a popup over the lobby puts it away, and it
-// comes back when the lobby is on top again; a later step is not touched, but for the store
-// review's popup, which puts any step away.
-TEST_F(TPU_TutorialTest, TheMatchPlayPromptShowsOnlyWhileTheLobbyIsOnTop) {
+// The match-play and open-package prompts are the lobby's own: a screen or a popup over the lobby
+// puts them away, and they come back when the lobby is on top again; a later step is not touched,
+// but for the store review's popup, which puts any step away.
+TEST_F(TPU_TutorialTest, TheLobbysPromptsShowOnlyWhileTheLobbyIsOnTop) {
     RegisterTestGroup(TPUI_GROUP::eTG_MAIN);
     RegisterTestGroup(TPUI_GROUP::eTG_MAILBOX);
     ui->AddUIGroup(TPUI_GROUP::eTG_MAIN);
@@ -63,11 +63,22 @@ TEST_F(TPU_TutorialTest, TheMatchPlayPromptShowsOnlyWhileTheLobbyIsOnTop) {
     ui->OnUpdate();
     EXPECT_FALSE(guide->IsShown());
 
+    // The open-package prompt points at the lobby's own package bar: it is put away the same way.
     ui->PushUIEvent(E::eUE_TUTORIAL_OPEN_PACKAGE, 0);
+    ui->OnUpdate();
+    ASSERT_TRUE(guide->IsShown());
+    ui->AddUIGroup(TPUI_GROUP::eTG_MAILBOX);
+    ui->OnUpdate();
+    EXPECT_FALSE(guide->IsShown()) << "the package prompt put away under the popup";
+    ui->DestroyUIGroup(TPUI_GROUP::eTG_MAILBOX);
+    ui->OnUpdate();
+    EXPECT_TRUE(guide->IsShown()) << "the package prompt back with the lobby on top";
+
+    ui->PushUIEvent(E::eUE_TUTORIAL_GO_TEAMINFO, 0);
     ui->OnUpdate();
     ui->AddUIGroup(TPUI_GROUP::eTG_MAILBOX);
     ui->OnUpdate();
-    EXPECT_TRUE(guide->IsShown()) << "the package step leads on to other screens";
+    EXPECT_TRUE(guide->IsShown()) << "the team-info step leads on to other screens";
 
     // The store review's popup over the lobby puts the guide away at any step, until it closes.
     ui->DestroyUIGroup(TPUI_GROUP::eTG_MAILBOX);

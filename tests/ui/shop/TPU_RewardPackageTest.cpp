@@ -8,9 +8,11 @@
 
 #include "data/ItemManager.h"
 #include "data/PACKAGE_SLOT_ITEM.h"
+#include "engine/log/Console.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/TemplateAsset.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "foundation/R27_GLOBAL.h"
@@ -163,6 +165,20 @@ TEST_F(TPU_RewardPackageTest, TheFreeWinBallAndAdvertBoxesShowTheirProgress) {
     EXPECT_NEAR(Gauge(root, "FreePackageGroup/Box_Ad/TimerGroup"), 0.5f, 0.01f);
 }
 
+// The lobby hides the bar while another match list shows; filling it then writes the open boxes'
+// texts and plays no state on their hidden animators, which would refuse it with a warning.
+TEST_F(TPU_RewardPackageTest, AHiddenBarIsFilledWithoutPlayingItsBoxes) {
+    Slot(2, S::E_OPEN);
+    Slot(ItemManager::kFreeSlotIndex, S::E_OPEN, 0);
+    Slot(ItemManager::kWinBallSlotIndex, S::E_NONE, 0, 10);
+    bar.SetActive(false);
+    engine::ConsoleCapture capture;
+    bar.FillData();
+    EXPECT_EQ(TextAt(root, Box(2, "Text_Desc")), "open");
+    EXPECT_EQ(TextAt(root, "FreePackageGroup/Box_Free/Text_Desc"), "open");
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 0u) << capture.lines().front().text;
+}
+
 class TPU_RewardPackagePopupTest : public RewardPackageScene {};
 
 TEST_F(TPU_RewardPackagePopupTest, ALobbySlotShowsItsContentsPriceTimerAndAdvertButtonByState) {
@@ -204,6 +220,15 @@ TEST_F(TPU_RewardPackagePopupTest, AShopProductShowsItsPriceWithoutTimerOrAdvert
     EXPECT_FALSE(popup.ENABLE_BUY());
     ExpectColor(ComponentAt<engine::Text>(root, "InBoxGroup/BtnGroup/UseGemBtn/PriceGroup/Text_Price")->color(), 0.871f,
                 0.063f, 0.063f);
+    // The price's outline follows the affordability too: faint white when short, orange once held.
+    engine::Outline* outline = ComponentAt<engine::Outline>(root, "InBoxGroup/BtnGroup/UseGemBtn/PriceGroup/Text_Price");
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(popup.PRICE_OUTLINE().get(), outline);
+    ExpectColor(outline->effectColor(), 1.0f, 1.0f, 1.0f, 0.6f);
+    TINFO::ACCOUNT()->ACCOUNT_INFO().m_Cash = 80;
+    popup.FillData(*NMShopTBL::GetItem(4021));
+    EXPECT_TRUE(popup.ENABLE_BUY());
+    ExpectColor(outline->effectColor(), 1.0f, 0.455f, 0.016f);
     EXPECT_FALSE(Active(root, "InBoxGroup/InBox/TimerGroup"));
     EXPECT_FALSE(Active(root, "InBoxGroup/BtnGroup/AdsBtn"));
 }

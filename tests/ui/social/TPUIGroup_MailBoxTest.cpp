@@ -138,9 +138,9 @@ TEST_F(TPUIGroup_MailBoxTest, OnlyPageOneEmptiesTheListAndAListErrorShowsItsPopu
     EXPECT_EQ(Box()->MAIL_COUNT(), 1);
 }
 
-// Each row shows its own mail: title, body, kind and the days and hours left; a colour tag in the
-// server's text is shown as text.
-TEST_F(TPUIGroup_MailBoxTest, EachRowShowsItsMailsTitleBodyKindAndTimeLeft) {
+// Each row shows its own mail: title, body, the amount it brings (not the server's kind byte) and
+// the days and hours left; a colour tag in the server's text is shown as text.
+TEST_F(TPUIGroup_MailBoxTest, EachRowShowsItsMailsTitleBodyAmountAndTimeLeft) {
     std::vector<ScriptedMail::Mail> mails = ScriptedMail::SampleMails(2);
     mails[0].m_Kind = 3;
     mails[0].m_RemainHour = 50;
@@ -157,10 +157,10 @@ TEST_F(TPUIGroup_MailBoxTest, EachRowShowsItsMailsTitleBodyKindAndTimeLeft) {
     ASSERT_NE(rows[1], nullptr);
     EXPECT_EQ(rows[0]->m_ItemContents->text(), "Gold");
     EXPECT_EQ(rows[0]->m_ItemDESC->text(), "Gold from the league office");
-    EXPECT_EQ(rows[0]->m_ItemType->text(), "3");
+    EXPECT_EQ(rows[0]->m_ItemType->text(), "X500");
     EXPECT_EQ(rows[0]->m_RemainTime->text(), "2d 2h left");
     EXPECT_EQ(rows[1]->m_ItemContents->text(), engine::Text::EscapeMarkup("<color=red>Gems</color>"));
-    EXPECT_EQ(rows[1]->m_ItemType->text(), "0");
+    EXPECT_EQ(rows[1]->m_ItemType->text(), "X10");
     EXPECT_EQ(rows[1]->m_RemainTime->text(), "0d 5h left");
 }
 

@@ -5,9 +5,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "presentation/animation/UmpireTemplate.h"
+#include "tools/art/interface/InterfaceArt.h"
 #include "tools/lib/TableText.h"
 #include "tools/art/content/MeshBuilder.h"
 #include "tools/art/content/PlayerSkeleton.h"
@@ -42,10 +44,11 @@ struct Rgb {
     float r = 1.0f, g = 1.0f, b = 1.0f;
 };
 
-std::string Hex(const Rgb& c) {
+// "#RRGGBB", or "#RRGGBB00" for a colour that shows nothing until the dressing paints it.
+std::string Hex(const Rgb& c, bool unseen = false) {
     const auto byte = [](float v) { return static_cast<int>(std::min(1.0f, std::max(0.0f, v)) * 255.0f + 0.5f); };
-    char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    char text[10];
+    std::snprintf(text, sizeof text, unseen ? "#%02X%02X%02X00" : "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
     return text;
 }
 
@@ -127,6 +130,23 @@ V3 AtS(const char* bone, char side, const V3& offset = {}) { return At(S(bone, s
 constexpr V3 kHeadCentre{0.0f, 1.8f, 0.01f};
 
 using Shape = std::function<void(MeshBuilder&)>;
+
+// A digit's plate of a number: the digit pictures are 32 x 40 pixels.
+constexpr float kDigitAspect = 32.0f / 40.0f;
+// How far behind the back the back number's digits and their strokes stand.
+constexpr float kBackDigit = -0.113f, kBackStroke = -0.111f;
+
+// One digit of a front number about x = centre, on the side `side` (+1 towards +x).
+void FrontDigit(MeshBuilder& m, float centre, float side) {
+    const float h = 0.021f, w = h * kDigitAspect;
+    m.Plate({centre + side * w, 1.42f, 0.112f}, w, h, 1.0f, "Chest");
+}
+
+// One digit of the back number on the side `side` (+1 towards +x), at depth z.
+void BackDigit(MeshBuilder& m, float side, float z) {
+    const float h = 0.07f, w = h * kDigitAspect;
+    m.Plate({side * w, 1.34f, z}, w, h, -1.0f, "Chest");
+}
 
 void Torso(MeshBuilder& m) {
     m.Tube({0.0f, 0.97f, 0.0f}, {0.0f, 1.25f, 0.0f}, 0.15f, 0.16f, "Spine", "Chest", 10, 0.68f);
@@ -279,9 +299,15 @@ void Bat(MeshBuilder& m) {
 // How a part is coloured: by its own index and the tables.
 using Colouring = std::function<Rgb(const Tables&, const Tables::Part&)>;
 
+// The picture a part's piece shows (a resource path), or none ("").
+using Picture = std::function<std::string(const Tables&, const Tables::Part&)>;
+
 struct Piece {
     std::string shape;  // its mesh's template under Player/Meshes/
     Colouring colour;
+    Picture picture{};
+    std::string material{};  // the material's name the dressing paints by; none: the mesh's name
+    bool unseen = false;     // see-through until the dressing paints it (a back name without one)
 };
 
 struct Kind {
@@ -290,8 +316,6 @@ struct Kind {
     std::vector<Piece> pieces;  // the last one is the part the dressing registers
 };
 
-constexpr Rgb kHomeCloth{0.95f, 0.95f, 0.95f};
-constexpr Rgb kAwayCloth{0.55f, 0.58f, 0.66f};
 constexpr Rgb kNavy{0.1f, 0.16f, 0.4f};
 constexpr Rgb kGear{0.12f, 0.12f, 0.14f};
 constexpr Rgb kShoe{0.08f, 0.08f, 0.09f};
@@ -303,7 +327,6 @@ Rgb Pick(const std::vector<Rgb>& palette, unsigned long n) { return palette[(n +
 unsigned long Variant(const Tables::Part& p) { return p.mesh % 100; }
 unsigned long Team(const Tables::Part& p) { return p.mesh / 100; }
 
-Rgb Cloth(const Tables&, const Tables::Part& p) { return Variant(p) == 0 ? kHomeCloth : kAwayCloth; }
 Colouring Fixed(Rgb c) {
     return [c](const Tables&, const Tables::Part&) { return c; };
 }
@@ -320,29 +343,68 @@ const std::vector<Rgb> kWoods = {{0.8f, 0.64f, 0.4f}, {0.42f, 0.26f, 0.14f}, {0.
                                  {0.9f, 0.78f, 0.55f}, {0.55f, 0.25f, 0.15f}, {0.72f, 0.6f, 0.45f}};
 const std::vector<Rgb> kBands = {{0.95f, 0.95f, 0.95f}, {0.1f, 0.1f, 0.12f}, {0.1f, 0.16f, 0.4f}, {0.7f, 0.12f, 0.12f}};
 
+// The cloth picture of a look's uniform top: the uniform colour row's picture of the "Uniform/Body"
+// part of the same look (team x 100 + variant), which its pants show too.
+std::string ClothPicture(const Tables& t, const Tables::Part& p) {
+    for (const Tables::Part& top : t.parts)
+        if (top.folder == "Uniform/Body" && top.mesh == p.mesh && t.uniforms.count(top.id))
+            return art::kUniformPictures + std::to_string(top.id);
+    return {};
+}
+
+// The logo picture of a look's team (its team digit: team x 100 + variant), by the logo's name.
+Picture TeamLogo(const std::string& prefix) {
+    return [prefix](const Tables&, const Tables::Part& p) { return prefix + std::to_string(Team(p)); };
+}
+
 std::vector<Kind> Kinds() {
-    const Colouring cloth = Cloth;
+    const Colouring cloth = Fixed(kWhite);  // the picture carries the colours
     const Colouring trim = [](const Tables& t, const Tables::Part& p) { return t.Colour(p.id, 0, kNavy); };
+    // The trim of the top worn over an undershirt: that of the plain top of the same look.
+    const Colouring underTopTrim = [](const Tables& t, const Tables::Part& p) {
+        for (const Tables::Part& top : t.parts)
+            if (top.folder == "Uniform/Body" && top.mesh == p.mesh) return t.Colour(top.id, 0, kNavy);
+        return kNavy;
+    };
     const Colouring teamTrim = [](const Tables& t, const Tables::Part& p) { return t.TeamColour(Team(p), 0, kNavy); };
-    const Colouring teamSecond = [](const Tables& t, const Tables::Part& p) { return t.TeamColour(Team(p), 1, kNavy); };
     const Colouring cap = [](const Tables& t, const Tables::Part& p) { return t.Colour(p.id, 0, kNavy); };
     const Colouring skin = [](const Tables&, const Tables::Part& p) { return Pick(kSkins, Team(p) ? Team(p) : Variant(p)); };
     const Colouring handSkin = [](const Tables&, const Tables::Part& p) { return Pick(kSkins, Variant(p)); };
     const Colouring hair = Palette(kHairs);
+    // A uniform top: the back number's plates (their strokes behind), painted by the dressing, then
+    // the cloth; `under` first where the top has one.
+    auto top = [&cloth](const Colouring& topTrim, std::optional<Piece> under = std::nullopt) {
+        std::vector<Piece> pieces;
+        if (under) pieces.push_back(*under);
+        pieces.insert(pieces.end(), {{"Uniform_BackNumber_StrokeL", Fixed(kWhite), {}, "Number_stroke_L"},
+                                     {"Uniform_BackNumber_StrokeR", Fixed(kWhite), {}, "Number_stroke_R"},
+                                     {"Uniform_BackNumber_L", Fixed(kWhite), {}, "Number_L"},
+                                     {"Uniform_BackNumber_R", Fixed(kWhite), {}, "Number_R"},
+                                     {"Uniform_Top_Trim", topTrim},
+                                     {"Uniform_Top", cloth, ClothPicture}});
+        return pieces;
+    };
     std::vector<Kind> kinds = {
-        {"Uniform/Body", "PL_Uniform_Top", {{"Uniform_Top_Trim", trim}, {"Uniform_Top", cloth}}},
-        {"Uniform/BodyUnder", "PL_Uniform_Top", {{"Uniform_Under", teamTrim}}},
-        {"Uniform/Pants", "PL_Uniform_Pants", {{"Uniform_Pants_Trim", teamTrim}, {"Uniform_Pants", cloth}}},
-        {"Uniform/PantsShort", "PL_Uniform_Pants", {{"Uniform_PantsShort_Trim", teamTrim}, {"Uniform_PantsShort", cloth}}},
-        {"Uniform/NumberL", "PL_Uniform_Top", {{"Uniform_NumberL", Fixed(kWhite)}}},
-        {"Uniform/NumberR", "PL_Uniform_Top", {{"Uniform_NumberR", Fixed(kWhite)}}},
-        {"Uniform/BackName", "PL_Uniform_Top", {{"Uniform_BackName", Fixed(kWhite)}}},
+        {"Uniform/Body", "PL_Uniform_Top", top(trim)},
+        // The top worn over an undershirt: the same top, its sleeves run on in the team's undershirt
+        // colour to the wrists (a player without one shows his skin's sleeves instead).
+        {"Uniform/BodyUnder", "PL_Uniform_Top", top(underTopTrim, Piece{"Uniform_Under", teamTrim})},
+        {"Uniform/Pants", "PL_Uniform_Pants", {{"Uniform_Pants_Trim", teamTrim}, {"Uniform_Pants", cloth, ClothPicture}}},
+        {"Uniform/PantsShort", "PL_Uniform_Pants",
+         {{"Uniform_PantsShort_Trim", teamTrim}, {"Uniform_PantsShort", cloth, ClothPicture}}},
+        // A front number: its two digits' plates.
+        {"Uniform/NumberL", "PL_Uniform_Top",
+         {{"Uniform_NumberL_Tens", Fixed(kWhite), {}, "F_Number_L"}, {"Uniform_NumberL_Units", Fixed(kWhite), {}, "F_Number_R"}}},
+        {"Uniform/NumberR", "PL_Uniform_Top",
+         {{"Uniform_NumberR_Tens", Fixed(kWhite), {}, "F_Number_L"}, {"Uniform_NumberR_Units", Fixed(kWhite), {}, "F_Number_R"}}},
+        {"Uniform/BackName", "PL_Uniform_Top", {{"Uniform_BackName", Fixed(kWhite), {}, {}, true}}},
         {"Uniform/Cap", "PL_Cap", {{"Cap", cap}}},
         {"Helmet/Left", "PL_Cap", {{"Helmet_Left", teamTrim}}},
         {"Helmet/Right", "PL_Cap", {{"Helmet_Right", teamTrim}}},
-        {"Logo/Front", "PL_Uniform_Top", {{"Logo_Front", Fixed(kWhite)}}},
-        {"Logo/Cap", "PL_Cap", {{"Logo_Cap", teamSecond}}},
-        {"Logo/Helmet", "PL_Cap", {{"Logo_Helmet", teamSecond}}},
+        // The team's own logos, where the team's emblem maker does not paint its emblem over them.
+        {"Logo/Front", "PL_Uniform_Top", {{"Logo_Front", Fixed(kWhite), TeamLogo("TeamLogo/UTL_")}}},
+        {"Logo/Cap", "PL_Cap", {{"Logo_Cap", Fixed(kWhite), TeamLogo("TeamLogo/Logo_C")}}},
+        {"Logo/Helmet", "PL_Cap", {{"Logo_Helmet", Fixed(kWhite), TeamLogo("TeamLogo/Logo_C")}}},
         {"Catcher/Body", "PL_Uniform_Top", {{"Catcher_Body", Fixed(kGear)}}},
         {"Catcher/Helmet", "PL_Cap", {{"Catcher_Helmet", Fixed(kGear)}}},
         {"Catcher/Glove", "PL_Glove_L", {{"Catcher_Glove", Palette(kLeathers)}}},
@@ -399,8 +461,18 @@ std::vector<ShapeRow> Shapes() {
         {"Uniform_Pants_Trim", "PL_Uniform_Pants", [](MeshBuilder& m) { PantsTrim(m, false); }},
         {"Uniform_PantsShort", "PL_Uniform_Pants", [](MeshBuilder& m) { Pants(m, true); }},
         {"Uniform_PantsShort_Trim", "PL_Uniform_Pants", [](MeshBuilder& m) { PantsTrim(m, true); }},
-        {"Uniform_NumberL", "PL_Uniform_Top", [](MeshBuilder& m) { m.Plate({-0.085f, 1.42f, 0.112f}, 0.035f, 0.04f, 1.0f, "Chest"); }},
-        {"Uniform_NumberR", "PL_Uniform_Top", [](MeshBuilder& m) { m.Plate({0.085f, 1.42f, 0.112f}, 0.035f, 0.04f, 1.0f, "Chest"); }},
+        // The front numbers' digits, left chest and right chest: the tens on the left as one faces
+        // the player (towards +x), the units on the right.
+        {"Uniform_NumberL_Tens", "PL_Uniform_Top", [](MeshBuilder& m) { FrontDigit(m, -0.085f, 1.0f); }},
+        {"Uniform_NumberL_Units", "PL_Uniform_Top", [](MeshBuilder& m) { FrontDigit(m, -0.085f, -1.0f); }},
+        {"Uniform_NumberR_Tens", "PL_Uniform_Top", [](MeshBuilder& m) { FrontDigit(m, 0.085f, 1.0f); }},
+        {"Uniform_NumberR_Units", "PL_Uniform_Top", [](MeshBuilder& m) { FrontDigit(m, 0.085f, -1.0f); }},
+        // The back number's digits under the back name, the tens on the left as one looks at the
+        // back (towards -x); each digit's stroke just behind it.
+        {"Uniform_BackNumber_StrokeL", "PL_Uniform_Top", [](MeshBuilder& m) { BackDigit(m, -1.0f, kBackStroke); }},
+        {"Uniform_BackNumber_StrokeR", "PL_Uniform_Top", [](MeshBuilder& m) { BackDigit(m, 1.0f, kBackStroke); }},
+        {"Uniform_BackNumber_L", "PL_Uniform_Top", [](MeshBuilder& m) { BackDigit(m, -1.0f, kBackDigit); }},
+        {"Uniform_BackNumber_R", "PL_Uniform_Top", [](MeshBuilder& m) { BackDigit(m, 1.0f, kBackDigit); }},
         {"Uniform_BackName", "PL_Uniform_Top", [](MeshBuilder& m) { m.Plate({0.0f, 1.5f, -0.108f}, 0.1f, 0.028f, -1.0f, "Chest"); }},
         {"Logo_Front", "PL_Uniform_Top", [](MeshBuilder& m) { m.Plate({0.0f, 1.47f, 0.112f}, 0.08f, 0.03f, 1.0f, "Chest"); }},
         {"Logo_Cap", "PL_Cap", [](MeshBuilder& m) { m.Plate(kHeadCentre + V3{0.0f, 0.075f, 0.112f}, 0.03f, 0.025f, 1.0f, "Head"); }},
@@ -515,8 +587,11 @@ std::string PartTemplate(const Tables& tables, const Kind& kind, const Tables::P
     for (const Piece& piece : kind.pieces) {
         std::string shape = piece.shape;
         if (shape.back() == '_') shape += std::to_string(Variant(part) ? Variant(part) : 1);
+        const std::string picture = piece.picture ? piece.picture(tables, part) : std::string();
         out += ",\n    { \"name\": " + Quote(kind.mesh) + ", \"components\": [ { \"type\": \"SkinnedMeshRenderer\", \"bones\": " +
-               BoneList(bones) + ", \"color\": " + Quote(Hex(piece.colour(tables, part))) +
+               BoneList(bones) + ", \"color\": " + Quote(Hex(piece.colour(tables, part), piece.unseen)) +
+               (piece.material.empty() ? "" : ", \"material\": " + Quote(piece.material)) +
+               (picture.empty() ? "" : ", \"texture\": " + Quote(picture)) +
                ", \"sharedMesh\": " + Quote("Player/Meshes/" + shape) + " } ] }";
     }
     return out + "\n  ] }\n";

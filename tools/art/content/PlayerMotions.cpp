@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,14 @@ struct E {
 };
 
 // Angles in degrees: about x a positive turn swings a hanging limb backwards (a raised one
-// forwards), about y it turns +z towards +x, about z it swings a hanging limb out to +x.
-E Turn(float x, float y = 0.0f, float z = 0.0f) { return {x, y, z}; }
+// forwards) and tips the body forwards, about y it turns +z towards +x, about z it swings a
+// hanging limb out to +x.
+constexpr E Turn(float x, float y = 0.0f, float z = 0.0f) { return {x, y, z}; }
 
 struct Pose {
     std::array<E, eBoneCount> turn{};
-    float drop = 0.0f;
+    float drop = 0.0f;     // how far the body sinks
+    float forward = 0.0f;  // how far the body has moved forward (+z) of where it stands
 };
 
 float Clamp01(float v) { return std::min(1.0f, std::max(0.0f, v)); }
@@ -50,6 +54,12 @@ float Smooth(float from, float to, float t) {
 
 float Mix(float a, float b, float s) { return a + (b - a) * s; }
 
+// The pose with these bones turned so.
+Pose With(Pose pose, std::initializer_list<std::pair<B, E>> turns) {
+    for (const auto& turn : turns) pose.turn[static_cast<std::size_t>(turn.first)] = turn.second;
+    return pose;
+}
+
 Pose Standing() {
     Pose pose;
     pose.turn[eUpperArmL] = Turn(0.0f, 0.0f, -8.0f);
@@ -59,10 +69,10 @@ Pose Standing() {
     return pose;
 }
 
-// Knees bent and the body low by `drop`, leaning forward.
-void Crouch(Pose& pose, float thigh, float drop) {
-    pose.turn[eUpperLegL] = Turn(-thigh, 0.0f, -6.0f);
-    pose.turn[eUpperLegR] = Turn(-thigh, 0.0f, 6.0f);
+// Knees bent and the body low by `drop`, leaning forward; `wide` spreads the feet.
+void Crouch(Pose& pose, float thigh, float drop, float wide = 6.0f) {
+    pose.turn[eUpperLegL] = Turn(-thigh, 0.0f, -wide);
+    pose.turn[eUpperLegR] = Turn(-thigh, 0.0f, wide);
     pose.turn[eLowerLegL] = Turn(thigh * 1.6f);
     pose.turn[eLowerLegR] = Turn(thigh * 1.6f);
     pose.turn[eFootL] = Turn(-thigh * 0.6f);
@@ -71,62 +81,187 @@ void Crouch(Pose& pose, float thigh, float drop) {
     pose.drop = drop;
 }
 
-// A right-handed batter, facing the plate with the pitcher on his left (-x): hands together by the
-// rear (right) shoulder, the chest wound back by `twist` degrees (positive: cocked away from the
-// pitcher, negative: followed through towards him) and the arms out by `reach`.
-Pose Batting(float twist, float reach, float stride) {
+// Hands together at the chest, as a pitcher in the set position or a fielder at the ready.
+Pose Ready(float thigh, float drop) {
     Pose pose = Standing();
-    Crouch(pose, 18.0f, 0.05f);
-    pose.turn[eHips] = Turn(0.0f, twist * 0.35f);
-    pose.turn[eChest] = Turn(0.0f, twist * 0.65f);
-    pose.turn[eUpperArmR] = Turn(-Mix(50.0f, 80.0f, reach), 0.0f, 20.0f);
-    pose.turn[eLowerArmR] = Turn(-Mix(80.0f, 10.0f, reach), 0.0f, -Mix(40.0f, 0.0f, reach));
-    pose.turn[eUpperArmL] = Turn(-Mix(60.0f, 85.0f, reach), 0.0f, Mix(35.0f, 10.0f, reach));
-    pose.turn[eLowerArmL] = Turn(-Mix(70.0f, 5.0f, reach), 0.0f, Mix(30.0f, 0.0f, reach));
-    // The wrists roll over as the arms reach: a bat in the hands comes down from over the shoulder
-    // to level through the zone.
-    pose.turn[eHandL] = Turn(Mix(-55.0f, -80.0f, reach));
-    pose.turn[eHandR] = Turn(Mix(-55.0f, -80.0f, reach));
-    // The front (left) foot strides forward.
-    pose.turn[eUpperLegL] = Turn(-18.0f - 20.0f * stride, 0.0f, -6.0f - 8.0f * stride);
+    Crouch(pose, thigh, drop);
+    pose.turn[eUpperArmL] = Turn(-35.0f, 0.0f, -10.0f);
+    pose.turn[eUpperArmR] = Turn(-35.0f, 0.0f, 10.0f);
+    pose.turn[eLowerArmL] = Turn(-80.0f, 0.0f, -25.0f);
+    pose.turn[eLowerArmR] = Turn(-80.0f, 0.0f, 25.0f);
     return pose;
 }
 
-Pose Swing(float t) {
-    const float load = Smooth(0.0f, 0.25f, t);  // wind back
-    const float drive = Smooth(0.25f, 0.6f, t);  // through the zone
-    const float twist = Mix(Mix(20.0f, 40.0f, load), -100.0f, drive);
-    return Batting(twist, Smooth(0.3f, 0.55f, t) * (1.0f - 0.6f * Smooth(0.7f, 1.0f, t)), load);
+// ---------------------------------------------------------------- batting
+
+// A right-handed batter faces the plate (+z) with the pitcher on his left (-x) and the catcher on
+// his right. The legs: the feet wide, the front (left) knee lifted by `stride` and planted by
+// `plant`, the rear knee driven in by `drive`.
+Pose BatterLegs(float stride, float plant, float drive) {
+    Pose pose = Standing();
+    Crouch(pose, 18.0f, 0.05f, 12.0f);
+    pose.turn[eUpperLegL] = Turn(-18.0f - 25.0f * stride - 6.0f * plant, 0.0f, -12.0f - 6.0f * stride);
+    pose.turn[eLowerLegL] = Turn(28.8f + 30.0f * stride - 20.0f * plant);
+    pose.turn[eUpperLegR] = Turn(-18.0f + 8.0f * drive, 0.0f, 12.0f);
+    pose.turn[eLowerLegR] = Turn(28.8f + 10.0f * drive);
+    return pose;
 }
+
+// The swing's keys, the arms solved so the hands grip the bat together (and each hand holds the
+// bat's line, so a left-hander's mirrored swing carries it in his other hand): the ready stance (hands
+// by the rear shoulder, the bat up over it), the load (hands back, front knee up), contact (the
+// bat level over the plate), the extension towards the pitcher and the finish over the front
+// shoulder.
+struct BatKey {
+    float hips, chest;
+    float stride, plant, drive;
+    E upperArmR, lowerArmR, handR, upperArmL, lowerArmL, handL;
+};
+Pose Batting(const BatKey& k) {
+    Pose pose = BatterLegs(k.stride, k.plant, k.drive);
+    return With(pose, {{eHips, Turn(0.0f, k.hips)}, {eChest, Turn(0.0f, k.chest)}, {eUpperArmR, k.upperArmR},
+                       {eLowerArmR, k.lowerArmR}, {eHandR, k.handR}, {eUpperArmL, k.upperArmL},
+                       {eLowerArmL, k.lowerArmL}, {eHandL, k.handL}});
+}
+// The stance: the elbows up, the hands by the rear shoulder and the bat up over it.
+constexpr BatKey kStance{10.0f, 20.0f, 0.0f, 0.0f, 0.0f, Turn(23.7f, -51.0f, 96.4f), Turn(-129.4f), Turn(73.1f, -75.6f, 73.2f),
+                     Turn(34.6f, 6.6f, 98.9f), Turn(-102.3f), Turn(73.2f, -15.5f, 41.3f)};
+// The load: the same grip wound further back, the front knee up.
+constexpr BatKey kLoad{18.0f, 35.0f, 1.0f, 0.0f, 0.0f, kStance.upperArmR, kStance.lowerArmR, kStance.handR,
+                   kStance.upperArmL, kStance.lowerArmL, kStance.handL};
+// Contact: the hips and chest open to the pitcher, the bat level over the plate.
+constexpr BatKey kContactKey{-35.0f, -50.0f, 0.0f, 1.0f, 1.0f, Turn(33.3f, -10.3f, 25.2f), Turn(-74.1f),
+                         Turn(0.4f, -40.8f, 73.8f), Turn(0.7f, -10.2f, 50.2f), Turn(0.0f), Turn(-57.4f, -47.4f, 87.2f)};
+// The extension: the bat carried round towards the pitcher's side.
+constexpr BatKey kExtend{-60.0f, -85.0f, 0.0f, 1.0f, 1.0f, Turn(54.2f, -14.6f, 38.9f), Turn(-95.2f), Turn(2.4f, -57.1f, 71.6f),
+                     Turn(2.9f, -2.1f, 55.4f), Turn(-0.1f), Turn(-141.0f, 10.5f, 68.9f)};
+// The finish: the bat wrapped over the front shoulder.
+constexpr BatKey kFinish{-70.0f, -110.0f, 0.0f, 1.0f, 1.0f, Turn(-23.2f, 4.4f, -35.6f), Turn(-155.8f), Turn(22.1f, 52.7f, 60.0f),
+                     Turn(-4.0f, 19.8f, 85.8f), Turn(-67.9f), Turn(-162.1f, 37.1f, -84.4f)};
+
+// ---------------------------------------------------------------- pitching and throwing
+
+// A right-hander's delivery, facing the plate (+z): from the set position the front (left) knee
+// lifts, the body strides forward as the arm goes back, the ball leaves the hand at the release
+// point of the form's arm angle, and the arm follows through across the body. `release` turns
+// the throwing arm and the trunk at release; `drop` and `lean` bend the body for the form.
+struct Delivery {
+    E spine, chest, upperArmR, lowerArmR, handR;
+    float drop, forward;
+};
+// The arm angles' release poses, solved so the ball in the hand sits at the release point the
+// throw-and-catch table gives each form (over-arm high and in front, side-arm out at the
+// shoulder's height, under-arm low), and a fielder's throw over the top.
+constexpr Delivery kOverArm{Turn(20.0f), Turn(14.5f, -30.0f, 14.1f), Turn(156.3f, -11.1f, 47.3f), Turn(0.7f),
+                        Turn(26.5f), 0.1f, 0.75f};
+constexpr Delivery kSideArm{Turn(15.0f, 0.0f, 15.0f), Turn(-0.1f, -30.0f, -30.3f), Turn(173.0f, -5.6f, 51.5f), Turn(0.3f),
+                        Turn(26.2f), 0.12f, 0.7f};
+constexpr Delivery kUnderArm{Turn(35.0f, 0.0f, 20.0f), Turn(5.5f, -25.0f, -6.1f), Turn(-23.9f, 0.2f, 72.0f), Turn(-6.8f),
+                         Turn(30.5f), 0.3f, 0.7f};
+constexpr Delivery kFieldThrow{Turn(10.0f), Turn(6.5f, -25.0f, 15.9f), Turn(-76.6f, 50.3f, 33.3f), Turn(-64.0f),
+                           Turn(-51.5f), 0.0f, 0.0f};
+
+Pose KneeLift() {
+    Pose pose = Ready(0.0f, 0.0f);
+    return With(pose, {{eUpperLegL, Turn(-80.0f, 0.0f, -6.0f)}, {eLowerLegL, Turn(95.0f)}, {eFootL, Turn(-20.0f)},
+                       {eUpperLegR, Turn(-8.0f, 0.0f, 6.0f)}, {eLowerLegR, Turn(12.0f)}, {eChest, Turn(0.0f, 40.0f)},
+                       {eHips, Turn(0.0f, 25.0f)}});
+}
+
+// The stride with the arm cocked back and up and the glove arm reaching to the plate.
+Pose Cocked(const Delivery& d) {
+    Pose pose = Standing();
+    pose = With(pose, {{eUpperLegL, Turn(-55.0f, 0.0f, -8.0f)}, {eLowerLegL, Turn(45.0f)}, {eFootL, Turn(10.0f)},
+                       {eUpperLegR, Turn(15.0f, 0.0f, 10.0f)}, {eLowerLegR, Turn(30.0f)},
+                       {eSpine, Turn(d.spine.x * 0.3f, 0.0f, d.spine.z * 0.6f)}, {eChest, Turn(0.0f, 45.0f)},
+                       {eUpperArmR, Turn(25.0f, 0.0f, 85.0f)}, {eLowerArmR, Turn(0.0f, 0.0f, 80.0f)},
+                       {eHandR, Turn(-20.0f)}, {eUpperArmL, Turn(-85.0f, 0.0f, 10.0f)}, {eLowerArmL, Turn(-30.0f)}});
+    pose.drop = d.drop * 0.6f;
+    pose.forward = d.forward * 0.45f;
+    return pose;
+}
+
+// The trunk and the throwing arm at release, the front leg planted and the glove tucked.
+Pose Released(const Delivery& d) {
+    Pose pose = Standing();
+    pose = With(pose, {{eUpperLegL, Turn(-45.0f, 0.0f, -8.0f)}, {eLowerLegL, Turn(30.0f)}, {eFootL, Turn(10.0f)},
+                       {eUpperLegR, Turn(30.0f, 0.0f, 8.0f)}, {eLowerLegR, Turn(25.0f)}, {eSpine, d.spine},
+                       {eChest, d.chest}, {eUpperArmR, d.upperArmR}, {eLowerArmR, d.lowerArmR}, {eHandR, d.handR},
+                       {eUpperArmL, Turn(-40.0f, 0.0f, -10.0f)}, {eLowerArmL, Turn(-90.0f)}});
+    pose.drop = d.drop;
+    pose.forward = d.forward;
+    return pose;
+}
+
+// The follow-through: bent over the planted front leg, the arm across to the glove side and the
+// rear leg swung up behind.
+Pose FollowedThrough(const Delivery& d) {
+    Pose pose = Standing();
+    pose = With(pose, {{eUpperLegL, Turn(-50.0f, 0.0f, -8.0f)}, {eLowerLegL, Turn(45.0f)}, {eFootL, Turn(5.0f)},
+                       {eUpperLegR, Turn(45.0f, 0.0f, 10.0f)}, {eLowerLegR, Turn(70.0f)},
+                       {eSpine, Turn(d.spine.x + 15.0f, 0.0f, d.spine.z * 0.5f)}, {eChest, Turn(15.0f, -45.0f)},
+                       {eUpperArmR, Turn(-55.0f, 0.0f, -45.0f)}, {eLowerArmR, Turn(-25.0f)},
+                       {eUpperArmL, Turn(-20.0f, 0.0f, -25.0f)}, {eLowerArmL, Turn(-80.0f)}});
+    pose.drop = d.drop + 0.08f;
+    pose.forward = d.forward + 0.15f;
+    return pose;
+}
+
+// A fielder's throw: from the glove at the chest, the arm back, over the top to the release
+// point and through, without the pitcher's knee lift and stride.
+Pose FieldCocked() {
+    Pose pose = Ready(10.0f, 0.03f);
+    return With(pose, {{eChest, Turn(0.0f, 40.0f)}, {eUpperArmR, Turn(25.0f, 0.0f, 85.0f)},
+                       {eLowerArmR, Turn(0.0f, 0.0f, 80.0f)}, {eHandR, Turn(-20.0f)},
+                       {eUpperArmL, Turn(-80.0f, 0.0f, 10.0f)}, {eLowerArmL, Turn(-30.0f)},
+                       {eUpperLegL, Turn(-30.0f, 0.0f, -8.0f)}, {eLowerLegL, Turn(30.0f)}});
+}
+
+// ---------------------------------------------------------------- the clips
+
+struct Key {
+    float time;
+    Pose pose;
+};
+struct Event {
+    const char* name;
+    float time;
+};
+struct Clip {
+    const char* name;
+    bool loops;
+    std::vector<Event> events;
+    std::vector<Key> keys;
+};
+
+constexpr int kMoving = 21;  // a key every twentieth of a sampled clip
+
+std::vector<Key> Sampled(const std::function<Pose(float)>& pose, int keys = kMoving) {
+    std::vector<Key> out;
+    for (int k = 0; k < keys; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(keys - 1);
+        out.push_back({t, pose(t)});
+    }
+    return out;
+}
+
+std::vector<Key> Held(const Pose& pose) { return {{0.0f, pose}}; }
 
 Pose Bunt(float t) {
-    Pose pose = Batting(-50.0f * Smooth(0.0f, 0.4f, t), 0.0f, 0.0f);
-    pose.turn[eUpperArmR] = Turn(-80.0f, 0.0f, 20.0f);
-    pose.turn[eUpperArmL] = Turn(-70.0f, 0.0f, 25.0f);
-    pose.turn[eLowerArmR] = Turn(-20.0f);
-    pose.turn[eLowerArmL] = Turn(-20.0f);
-    return pose;
-}
-
-// A right-hander's throw: the arm goes back and up, over the top and through; `kick` raises the
-// front (left) knee first, as a pitcher does.
-Pose Throw(float t, bool kick) {
-    Pose pose = Standing();
-    const float back = Smooth(0.0f, 0.4f, t);
-    const float through = Smooth(0.4f, 0.75f, t);
-    const float arm = Mix(Mix(0.0f, 140.0f, back), 300.0f, through);
-    pose.turn[eUpperArmR] = Turn(arm, 0.0f, 35.0f * back * (1.0f - through));
-    pose.turn[eLowerArmR] = Turn(-Mix(20.0f, 70.0f, back) * (1.0f - through));
-    pose.turn[eUpperArmL] = Turn(-Mix(20.0f, 80.0f, back) * (1.0f - 0.5f * through), 0.0f, -20.0f);
-    // The throwing shoulder turns back for the wind-up and comes through towards the target.
-    pose.turn[eChest] = Turn(20.0f * through, Mix(40.0f * back, -35.0f, through));
-    pose.turn[eSpine] = Turn(25.0f * through);
-    if (kick) {
-        const float knee = Smooth(0.05f, 0.3f, t) * (1.0f - Smooth(0.35f, 0.5f, t));
-        pose.turn[eUpperLegL] = Turn(-Mix(0.0f, 80.0f, knee) - 30.0f * through);
-        pose.turn[eLowerLegL] = Turn(Mix(0.0f, 90.0f, knee));
-        pose.turn[eUpperLegR] = Turn(20.0f * through);
-    }
+    Pose pose = Batting(kStance);
+    const float square = Smooth(0.0f, 0.4f, t);
+    // Squared round to the pitcher, the bat level in front with both arms out.
+    pose.turn[eHips] = Turn(0.0f, -30.0f * square);
+    pose.turn[eChest] = Turn(0.0f, Mix(20.0f, -45.0f, square));
+    const auto mix = [square](const E& a, const E& b) {
+        return Turn(Mix(a.x, b.x, square), Mix(a.y, b.y, square), Mix(a.z, b.z, square));
+    };
+    pose.turn[eUpperArmR] = mix(kStance.upperArmR, Turn(-80.0f, 0.0f, 20.0f));
+    pose.turn[eUpperArmL] = mix(kStance.upperArmL, Turn(-70.0f, 0.0f, 25.0f));
+    pose.turn[eLowerArmR] = mix(kStance.lowerArmR, Turn(-20.0f));
+    pose.turn[eLowerArmL] = mix(kStance.lowerArmL, Turn(-20.0f));
+    pose.turn[eHandR] = mix(kStance.handR, Turn(-55.0f));
+    pose.turn[eHandL] = mix(kStance.handL, Turn(-55.0f));
     return pose;
 }
 
@@ -147,59 +282,225 @@ Pose Stride(float t, float size) {
     return pose;
 }
 
-// A right-hander's glove (left) hand reaching forward and up to the ball, standing, low (a ground
-// ball) or from the catcher's crouch.
+// A right-hander's glove (left) hand reaching to the ball, standing, low (a ground ball) or from
+// the catcher's crouch, the ball in the glove at mid-clip, then the glove brought in to the chest.
 enum class Stance { Up, Low, Crouched };
 Pose Catch(float t, Stance stance) {
     Pose pose = Standing();
     if (stance == Stance::Low) Crouch(pose, 40.0f, 0.18f);
     if (stance == Stance::Crouched) Crouch(pose, 95.0f, 0.5f);
     const bool low = stance != Stance::Up;
-    const float reach = Smooth(0.0f, 0.5f, t);
+    const float reach = Smooth(0.0f, 0.5f, t) * (1.0f - 0.7f * Smooth(0.55f, 1.0f, t));
     pose.turn[eUpperArmL] = Turn(-Mix(30.0f, low ? 60.0f : 120.0f, reach), 0.0f, -15.0f);
-    pose.turn[eLowerArmL] = Turn(-Mix(40.0f, 20.0f, reach));
+    pose.turn[eLowerArmL] = Turn(-Mix(80.0f, 20.0f, reach));
     pose.turn[eUpperArmR] = Turn(-Mix(20.0f, 50.0f, reach), 0.0f, 10.0f);
     pose.turn[eLowerArmR] = Turn(-50.0f);
     return pose;
 }
 
-// Hands together at the chest, as a pitcher in the set position or a fielder at the ready.
-Pose Ready(float thigh, float drop) {
+// The jump for a ball over the head: down, up with the glove arm straight up and a knee lifted,
+// the ball in the glove at the top, landing with the glove at the chest.
+std::vector<Key> JumpCatch() {
+    Pose low = Ready(35.0f, 0.15f);
+    low.turn[eUpperArmL] = Turn(-20.0f, 0.0f, -10.0f);
+    Pose top = Standing();
+    top = With(top, {{eUpperArmL, Turn(-175.0f, 0.0f, -8.0f)}, {eLowerArmL, Turn(-5.0f)},
+                     {eUpperArmR, Turn(-60.0f, 0.0f, 20.0f)}, {eLowerArmR, Turn(-40.0f)},
+                     {eUpperLegR, Turn(-60.0f, 0.0f, 6.0f)}, {eLowerLegR, Turn(85.0f)}, {eFootL, Turn(25.0f)}});
+    Pose land = Ready(25.0f, 0.08f);
+    return {{0.0f, Ready(10.0f, 0.03f)}, {0.25f, low}, {0.5f, top}, {1.0f, land}};
+}
+
+// A diving catch: laid out forward to the ball, the glove arm reaching past the head, the ball in
+// the glove as the body lands, then lying on the ground.
+std::vector<Key> DiveCatch() {
+    Pose start = Ready(30.0f, 0.1f);
+    Pose launch = Ready(45.0f, 0.25f);
+    launch.turn[eHips] = Turn(30.0f);
+    launch.forward = 0.3f;
+    Pose laid = Standing();
+    laid = With(laid, {{eHips, Turn(75.0f)}, {eSpine, Turn(5.0f)}, {eUpperArmL, Turn(-165.0f, 0.0f, -10.0f)},
+                       {eLowerArmL, Turn(-5.0f)}, {eUpperArmR, Turn(-120.0f, 0.0f, 15.0f)}, {eLowerArmR, Turn(-20.0f)},
+                       {eUpperLegL, Turn(-5.0f)}, {eUpperLegR, Turn(5.0f)}, {eLowerLegR, Turn(20.0f)}});
+    laid.drop = 0.6f;
+    laid.forward = 1.0f;
+    Pose down = laid;
+    down.turn[eHips] = Turn(85.0f);
+    down.drop = 0.82f;
+    down.forward = 1.3f;
+    return {{0.0f, start}, {0.25f, launch}, {0.55f, laid}, {1.0f, down}};
+}
+
+// A runner's feet-first slide: from the stride the body leans back and drops, the front leg
+// reaching for the bag and the rear one tucked under, and slides on along the ground.
+std::vector<Key> Slide() {
+    Pose down = Standing();
+    down = With(down, {{eHips, Turn(-55.0f)}, {eSpine, Turn(10.0f)}, {eUpperLegL, Turn(-25.0f)}, {eLowerLegL, Turn(5.0f)},
+                       {eUpperLegR, Turn(10.0f, 0.0f, 10.0f)}, {eLowerLegR, Turn(95.0f)},
+                       {eUpperArmL, Turn(-110.0f, 0.0f, -20.0f)}, {eUpperArmR, Turn(-110.0f, 0.0f, 20.0f)},
+                       {eLowerArmL, Turn(-40.0f)}, {eLowerArmR, Turn(-40.0f)}});
+    down.drop = 0.55f;
+    down.forward = 0.7f;
+    Pose flat = down;
+    flat.turn[eHips] = Turn(-70.0f);
+    flat.drop = 0.72f;
+    flat.forward = 1.4f;
+    return {{0.0f, Stride(0.25f, 1.0f)}, {0.3f, Stride(0.5f, 0.8f)}, {0.55f, down}, {1.0f, flat}};
+}
+
+// A tag: the glove swept down in front of the bag to the runner, held, and raised to show the
+// ball; `low` from a deeper crouch.
+std::vector<Key> Tag(bool low) {
+    Pose ready = Ready(low ? 45.0f : 30.0f, low ? 0.2f : 0.1f);
+    Pose down = Standing();
+    Crouch(down, low ? 70.0f : 45.0f, low ? 0.4f : 0.25f, 10.0f);
+    down.turn[eSpine] = Turn(low ? 55.0f : 40.0f);
+    down.turn[eUpperArmL] = Turn(-40.0f, 0.0f, -5.0f);
+    down.turn[eLowerArmL] = Turn(-10.0f);
+    down.turn[eUpperArmR] = Turn(-30.0f, 0.0f, 10.0f);
+    down.turn[eLowerArmR] = Turn(-60.0f);
+    Pose shown = Ready(20.0f, 0.05f);
+    shown.turn[eUpperArmL] = Turn(-110.0f, 0.0f, -15.0f);
+    shown.turn[eLowerArmL] = Turn(-60.0f);
+    return {{0.0f, ready}, {0.35f, down}, {0.65f, down}, {1.0f, shown}};
+}
+
+// ---------------------------------------------------------------- umpires and the dugout
+
+Pose HandsOnKnees(float thigh, float drop, float lean) {
     Pose pose = Standing();
-    Crouch(pose, thigh, drop);
-    pose.turn[eUpperArmL] = Turn(-35.0f, 0.0f, -10.0f);
-    pose.turn[eUpperArmR] = Turn(-35.0f, 0.0f, 10.0f);
-    pose.turn[eLowerArmL] = Turn(-80.0f, 0.0f, -25.0f);
-    pose.turn[eLowerArmR] = Turn(-80.0f, 0.0f, 25.0f);
+    Crouch(pose, thigh, drop, 14.0f);
+    pose.turn[eSpine] = Turn(lean);
+    pose.turn[eUpperArmL] = Turn(-35.0f - thigh * 0.2f, 0.0f, -6.0f);
+    pose.turn[eUpperArmR] = Turn(-35.0f - thigh * 0.2f, 0.0f, 6.0f);
+    pose.turn[eLowerArmL] = Turn(-15.0f);
+    pose.turn[eLowerArmR] = Turn(-15.0f);
     return pose;
 }
 
-struct Clip {
-    const char* name;
-    bool loops;
-    int keys;  // 1: a held pose
-    std::function<Pose(float)> pose;
-};
+// A call: from standing into the signal, held, and back.
+std::vector<Key> Call(const Pose& signal, float held = 0.7f) {
+    return {{0.0f, Standing()}, {0.25f, signal}, {held, signal}, {1.0f, Standing()}};
+}
+
+// The right fist raised, the elbow out: a strike or an out.
+Pose Hammer() {
+    return With(Standing(), {{eUpperArmR, Turn(-20.0f, 0.0f, 95.0f)}, {eLowerArmR, Turn(0.0f, 0.0f, 95.0f)}});
+}
+
+std::vector<Key> StrikeOut() {
+    Pose wound = With(Standing(), {{eChest, Turn(0.0f, 35.0f)}, {eUpperArmR, Turn(-10.0f, 0.0f, 100.0f)},
+                                   {eLowerArmR, Turn(0.0f, 0.0f, 20.0f)}, {eUpperLegR, Turn(-10.0f, 0.0f, 15.0f)}});
+    Pose punched = With(Hammer(), {{eChest, Turn(0.0f, -25.0f)}, {eSpine, Turn(10.0f)},
+                                   {eUpperLegL, Turn(-20.0f, 0.0f, -10.0f)}, {eLowerLegL, Turn(25.0f)}});
+    return {{0.0f, Standing()}, {0.2f, wound}, {0.4f, punched}, {0.75f, punched}, {1.0f, Standing()}};
+}
+
+std::vector<Key> Safe() {
+    const Pose crossed = With(Standing(), {{eUpperArmL, Turn(-80.0f, 0.0f, 40.0f)}, {eUpperArmR, Turn(-80.0f, 0.0f, -40.0f)},
+                                           {eLowerArmL, Turn(0.0f)}, {eLowerArmR, Turn(0.0f)}});
+    const Pose spread = With(Standing(), {{eUpperArmL, Turn(-10.0f, 0.0f, -90.0f)}, {eUpperArmR, Turn(-10.0f, 0.0f, 90.0f)},
+                                          {eLowerArmL, Turn(0.0f)}, {eLowerArmR, Turn(0.0f)}});
+    return {{0.0f, Standing()}, {0.2f, crossed}, {0.4f, spread}, {0.75f, spread}, {1.0f, Standing()}};
+}
+
+// The dugout: seated on the bench, forearms on the thighs, the head turning to the field; and
+// leaning on the rail.
+std::vector<Key> DugoutSit() {
+    Pose sit = Standing();
+    sit = With(sit, {{eUpperLegL, Turn(-90.0f, 0.0f, -6.0f)}, {eUpperLegR, Turn(-90.0f, 0.0f, 6.0f)},
+                     {eLowerLegL, Turn(90.0f)}, {eLowerLegR, Turn(90.0f)}, {eSpine, Turn(20.0f)},
+                     {eUpperArmL, Turn(-40.0f, 0.0f, -5.0f)}, {eUpperArmR, Turn(-40.0f, 0.0f, 5.0f)},
+                     {eLowerArmL, Turn(-50.0f)}, {eLowerArmR, Turn(-50.0f)}});
+    sit.drop = 0.45f;
+    Pose looking = sit;
+    looking.turn[eNeck] = Turn(-5.0f, 25.0f);
+    return {{0.0f, sit}, {0.5f, looking}, {1.0f, sit}};
+}
+
+std::vector<Key> DugoutLean() {
+    Pose lean = Standing();
+    lean = With(lean, {{eSpine, Turn(25.0f)}, {eChest, Turn(10.0f)}, {eUpperArmL, Turn(-65.0f, 0.0f, -10.0f)},
+                       {eUpperArmR, Turn(-65.0f, 0.0f, 10.0f)}, {eLowerArmL, Turn(-70.0f, 0.0f, 20.0f)},
+                       {eLowerArmR, Turn(-70.0f, 0.0f, -20.0f)}, {eUpperLegR, Turn(-12.0f, 0.0f, 4.0f)},
+                       {eLowerLegR, Turn(25.0f)}});
+    Pose shifted = lean;
+    shifted.turn[eNeck] = Turn(0.0f, -20.0f);
+    shifted.turn[eUpperLegR] = Turn(0.0f, 0.0f, 4.0f);
+    shifted.turn[eLowerLegR] = Turn(0.0f);
+    shifted.turn[eUpperLegL] = Turn(-12.0f, 0.0f, -4.0f);
+    shifted.turn[eLowerLegL] = Turn(25.0f);
+    return {{0.0f, lean}, {0.5f, shifted}, {1.0f, lean}};
+}
+
+// The swing's moments, as fractions of the clip: the ball meets the bat at contact.
+constexpr float kContact = 0.5f;
+// The release of a pitch and of a fielder's throw.
+constexpr float kPitchRelease = 0.75f;
+constexpr float kThrowRelease = 0.6f;
+// The ball reaches the glove.
+constexpr float kCatch = 0.5f;
+constexpr float kDiveCatch = 0.55f;
+
+std::vector<Key> Delivered(const Delivery& d) {
+    return {{0.0f, Ready(0.0f, 0.0f)}, {0.3f, KneeLift()}, {0.55f, Cocked(d)}, {kPitchRelease, Released(d)},
+            {1.0f, FollowedThrough(d)}};
+}
 
 std::vector<Clip> Clips() {
-    constexpr int kMoving = 21;  // a key every twentieth of the clip
+    const std::vector<Event> contact = {{"contact", kContact}};
+    const std::vector<Event> pitched = {{"release", kPitchRelease}};
+    const std::vector<Event> caught = {{"catch", kCatch}};
+    Pose fieldThrown = Released(kFieldThrow);
+    fieldThrown.forward = 0.0f;
+    Pose fieldThrough = FollowedThrough(kFieldThrow);
+    fieldThrough.forward = 0.0f;
+    fieldThrough.drop = 0.08f;
+    const Pose umpireFair = With(Standing(), {{eUpperArmR, Turn(-85.0f, 0.0f, 35.0f)}, {eLowerArmR, Turn(0.0f)}});
+    const Pose umpireFairLeft = With(Standing(), {{eUpperArmL, Turn(-85.0f, 0.0f, -35.0f)}, {eLowerArmL, Turn(0.0f)}});
+    const Pose umpireFoul = With(Standing(), {{eUpperArmL, Turn(-165.0f, 0.0f, -15.0f)}, {eUpperArmR, Turn(-165.0f, 0.0f, 15.0f)},
+                                              {eLowerArmL, Turn(0.0f)}, {eLowerArmR, Turn(0.0f)}});
+    const Pose umpirePoint = With(Standing(), {{eUpperArmR, Turn(-90.0f, 0.0f, 5.0f)}, {eLowerArmR, Turn(0.0f)}});
     return {
-        {"stand", false, 1, [](float) { return Standing(); }},
-        {"ready", false, 1, [](float) { return Ready(30.0f, 0.1f); }},
-        {"pitcher_set", false, 1, [](float) { return Ready(0.0f, 0.0f); }},
-        {"catcher_ready", false, 1, [](float) { return Ready(95.0f, 0.5f); }},
-        {"batting_stance", false, 1, [](float) { return Batting(20.0f, 0.0f, 0.0f); }},
-        {"swing", false, kMoving, Swing},
-        {"bunt", false, kMoving, Bunt},
-        {"pitch", false, kMoving, [](float t) { return Throw(t, true); }},
-        {"throw", false, kMoving, [](float t) { return Throw(t, false); }},
-        {"run", true, kMoving, [](float t) { return Stride(t, 1.0f); }},
-        {"run_slow", true, kMoving, [](float t) { return Stride(t, 0.6f); }},
-        {"walk", true, kMoving, [](float t) { return Stride(t, 0.45f); }},
-        {"lead", true, kMoving, [](float t) { return Stride(t, 0.4f); }},
-        {"catch_fly", false, kMoving, [](float t) { return Catch(t, Stance::Up); }},
-        {"catch_ground", false, kMoving, [](float t) { return Catch(t, Stance::Low); }},
-        {"catch_crouched", false, kMoving, [](float t) { return Catch(t, Stance::Crouched); }},
+        {"stand", false, {}, Held(Standing())},
+        {"ready", false, {}, Held(Ready(30.0f, 0.1f))},
+        {"pitcher_set", false, {}, Held(Ready(0.0f, 0.0f))},
+        {"catcher_ready", false, {}, Held(Ready(95.0f, 0.5f))},
+        {"batting_stance", false, {}, Held(Batting(kStance))},
+        {"swing", false, contact,
+         {{0.0f, Batting(kStance)}, {0.22f, Batting(kLoad)}, {kContact, Batting(kContactKey)}, {0.68f, Batting(kExtend)},
+          {1.0f, Batting(kFinish)}}},
+        {"bunt", false, {}, Sampled(Bunt)},
+        {"pitch_over", false, pitched, Delivered(kOverArm)},
+        {"pitch_side", false, pitched, Delivered(kSideArm)},
+        {"pitch_under", false, pitched, Delivered(kUnderArm)},
+        {"throw", false, {{"release", kThrowRelease}},
+         {{0.0f, Ready(10.0f, 0.03f)}, {0.35f, FieldCocked()}, {kThrowRelease, fieldThrown}, {1.0f, fieldThrough}}},
+        {"run", true, {}, Sampled([](float t) { return Stride(t, 1.0f); })},
+        {"run_slow", true, {}, Sampled([](float t) { return Stride(t, 0.6f); })},
+        {"walk", true, {}, Sampled([](float t) { return Stride(t, 0.45f); })},
+        {"lead", true, {}, Sampled([](float t) { return Stride(t, 0.4f); })},
+        {"catch_fly", false, caught, Sampled([](float t) { return Catch(t, Stance::Up); })},
+        {"catch_ground", false, caught, Sampled([](float t) { return Catch(t, Stance::Low); })},
+        {"catch_crouched", false, caught, Sampled([](float t) { return Catch(t, Stance::Crouched); })},
+        {"catch_jump", false, caught, JumpCatch()},
+        {"catch_dive", false, {{"catch", kDiveCatch}}, DiveCatch()},
+        {"slide", false, {}, Slide()},
+        {"tag", false, {}, Tag(false)},
+        {"tag_low", false, {}, Tag(true)},
+        {"umpire_stand", false, {}, Held(Standing())},
+        {"umpire_ready", false, {}, Held(HandsOnKnees(25.0f, 0.08f, 25.0f))},
+        {"umpire_crouch", false, {}, Held(HandsOnKnees(60.0f, 0.3f, 35.0f))},
+        {"umpire_strike", false, {}, Call(Hammer())},
+        {"umpire_strikeout", false, {}, StrikeOut()},
+        {"umpire_out", false, {}, Call(Hammer())},
+        {"umpire_safe", false, {}, Safe()},
+        {"umpire_fair", false, {}, Call(umpireFair)},
+        {"umpire_fair_left", false, {}, Call(umpireFairLeft)},
+        {"umpire_foul", false, {}, Call(umpireFoul)},
+        {"umpire_playball", false, {}, Call(umpirePoint)},
+        {"dugout_sit", true, {}, DugoutSit()},
+        {"dugout_lean", true, {}, DugoutLean()},
     };
 }
 
@@ -210,12 +511,20 @@ std::string PlayerMotionsTemplate() {
     const std::vector<Clip> clips = Clips();
     for (std::size_t c = 0; c < clips.size(); ++c) {
         const Clip& clip = clips[c];
-        out += "      { \"name\": \"" + std::string(clip.name) + "\", \"loop\": " + (clip.loops ? "true" : "false") +
-               ", \"keys\": [\n";
-        for (int k = 0; k < clip.keys; ++k) {
-            const float t = clip.keys > 1 ? static_cast<float>(k) / static_cast<float>(clip.keys - 1) : 0.0f;
-            const Pose pose = clip.pose(t);
-            out += "          { \"time\": " + Num(t) + ", \"drop\": " + Num(pose.drop) + ", \"bones\": {";
+        out += "      { \"name\": \"" + std::string(clip.name) + "\", \"loop\": " + (clip.loops ? "true" : "false");
+        if (!clip.events.empty()) {
+            out += ", \"events\": [";
+            for (std::size_t e = 0; e < clip.events.size(); ++e)
+                out += std::string(e ? ", " : "") + "{ \"name\": \"" + clip.events[e].name + "\", \"time\": " +
+                       Num(clip.events[e].time) + " }";
+            out += "]";
+        }
+        out += ", \"keys\": [\n";
+        for (std::size_t k = 0; k < clip.keys.size(); ++k) {
+            const Pose& pose = clip.keys[k].pose;
+            out += "          { \"time\": " + Num(clip.keys[k].time) + ", \"drop\": " + Num(pose.drop);
+            if (Num(pose.forward) != "0") out += ", \"forward\": " + Num(pose.forward);
+            out += ", \"bones\": {";
             bool first = true;
             for (int b = 0; b < eBoneCount; ++b) {
                 const E& e = pose.turn[static_cast<std::size_t>(b)];
@@ -224,7 +533,7 @@ std::string PlayerMotionsTemplate() {
                 first = false;
             }
             out += first ? "} }" : " } }";
-            out += k + 1 < clip.keys ? ",\n" : " ] }";
+            out += k + 1 < clip.keys.size() ? ",\n" : " ] }";
         }
         out += c + 1 < clips.size() ? ",\n" : " ] }\n";
     }

@@ -174,6 +174,7 @@ ArtList ReadArtList(const std::string& assets) {
     const int highest = std::max({emblems.empty() ? 0 : *emblems.rbegin(), static_cast<int>(TPU_VsAI::kTeamCount),
                                   static_cast<int>(TeamPlayerBuilder::kTeamCells)});
     for (int n = 1; n <= highest; ++n) list.emblems.push_back(n);
+    list.uniforms = UniformSources(assets);
     return list;
 }
 
@@ -185,6 +186,8 @@ std::vector<std::string> PicturePaths(const ArtList& list) {
     for (const PageSource& page : list.fields) paths.push_back(page.path);
     for (int emblem : list.emblems)
         for (const std::string& path : TeamLogoPaths(emblem)) paths.push_back(path);
+    for (const UniformSource& uniform : list.uniforms) paths.push_back(uniform.path);
+    for (const std::string& path : DigitPaths()) paths.push_back(path);
     return paths;
 }
 
@@ -195,6 +198,8 @@ std::map<std::string, std::vector<std::uint8_t>> DrawInterfaceArt(const ArtList&
     for (const PageSource& page : list.pages) files[page.path + ".png"] = DrawPage(page);
     for (const PageSource& page : list.fields) files[page.path + ".png"] = DrawFieldPicture(page);
     for (int emblem : list.emblems) files.merge(DrawTeamLogos(emblem));
+    for (const UniformSource& uniform : list.uniforms) files[uniform.path + ".png"] = DrawUniform(uniform);
+    files.merge(DrawDigits());
     return files;
 }
 

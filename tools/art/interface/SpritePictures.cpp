@@ -169,6 +169,20 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
         add(R"(^paging_(on|off)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
             p.Disc(w / 2, h / 2, std::min(w, h) * (m[1] == "on" ? 0.3 : 0.22), m[1] == "on" ? palette::kGold : palette::kGrey);
         });
+        // The trophy count's cup: a gold bowl with two handles on a stem and a dark base.
+        add(R"(^ico_trophy$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            const double s = std::min(w, h), cx = w / 2, line = std::max(1.0, s * 0.06);
+            for (double side : {-1.0, 1.0}) {
+                cairo_new_path(p.cr());
+                cairo_arc(p.cr(), cx + side * s * 0.26, h * 0.36, s * 0.12, 0, 2 * 3.14159265358979);
+                p.StrokeWith(palette::kGold.Shade(-0.3), line);
+            }
+            p.Polygon({cx - s * 0.3, h * 0.18, cx + s * 0.3, h * 0.18, cx + s * 0.2, h * 0.5, cx + s * 0.06, h * 0.6, cx - s * 0.06,
+                       h * 0.6, cx - s * 0.2, h * 0.5});
+            p.FillShaded(palette::kGold, h * 0.18, h * 0.6);
+            p.Plate(cx - s * 0.05, h * 0.58, s * 0.1, h * 0.16, palette::kGold.Shade(-0.2), 0);
+            p.Plate(cx - s * 0.22, h * 0.72, s * 0.44, h * 0.12, palette::kInk.Shade(0.3), s * 0.03);
+        });
         add(R"(^ico_(gold|gold_dis|gem)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
             KindFigure(p, m[1] == "gem" ? IconKind::Gem : IconKind::Coin, w, h, m[1] == "gold_dis" ? palette::kGrey : palette::kMint);
             if (m[1] == "gold_dis") {

@@ -1,0 +1,135 @@
+// The window picture's moments of the play (--screenshot-at) in the AI match of seed 5 (Xvfb under
+// scripts/test.sh): the match stops at the step each moment names, at or after the steps asked,
+// and the close view at that step shows the ball at the moment's player; the options' bad values
+// are command-line errors. A test that cannot open its window fails and says why.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/SimulatedMatch.h"
+#include "app/WindowMatch.h"
+#include "app/WindowMoment.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneDrawer.h"
+#include "engine/scene/GameObject.h"
+#include "match/modes/TMatchPlayQRB9AIPlay.h"
+#include "match/physics/BBBallManager.h"
+#include "match/players/TBAEPlayer.h"
+#include "match/team/TBAEPlayInfo.h"
+#include "match/team/TBAETeam.h"
+#include "support/RegistryFixture.h"
+#include "support/app/WindowMatchRun.h"
+
+namespace ballpark::test {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+class WindowMomentTest : public RegistryFixture {};
+
+using Kind = app::WindowMoment::Kind;
+
+// What the match holds at the moment's step, or the first thing that is not as the moment says.
+std::string MomentMiss(app::WindowMatch& match, Kind kind) {
+    const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
+    BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play);
+    const TBAEPlayer* pitcher = play->DEFENSE_TEAM()->CURR_PITCHER();
+    const BBAttachBall* held = balls->ATTACH_BALL();
+    const auto* holder = held ? dynamic_cast<const TBAEPlayer*>(held->AttachedPlayer()) : nullptr;
+    if (kind == app::WindowMoment::eRelease) {
+        if (holder != pitcher || balls->PTHROW_BALL()) return "the pitcher does not hold the ball";
+        GameObject* figure = match.DRESSING().FIGURE(pitcher);
+        if (!figure || !held->transform()->IsChildOf(figure->transform())) return "the held ball is not in the pitcher's hand";
+        // The next step lets it go.
+        for (const uint64_t step = match.STEPS(); match.STEPS() == step;) match.Step();
+        return balls->PTHROW_BALL() ? "" : "the pitch did not fly on the next step";
+    }
+    if (kind == app::WindowMoment::eContact) {
+        const BBHitBallObject* hit = balls->HIT_BALL();
+        if (!hit) return "no batted ball";
+        // Just off the bat, over the plate.
+        const Vector3 at = hit->transform()->position();
+        return std::hypot(at.x, at.z) < 1.5f && at.y > 0.1f && at.y < 2.0f ? "" : "the batted ball is away from the plate";
+    }
+    if (!holder || holder->POBJECT() == nullptr || !held->transform()->IsChildOf(match.DRESSING().FIGURE(holder)->transform()))
+        return "no fielder holds the ball in his hand or glove";
+    const E_ATTACH_TYPE type = balls->HOLD_TYPE();
+    return type == E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH || type == E_ATTACH_TYPE::eAT_THROW || type == E_ATTACH_TYPE::eAT_NORMAL
+               ? "the hold is no catch of a batted or thrown ball"
+               : "";
+}
+
+// Each moment from the start and from later steps (the second pitch's release, a later contact and
+// catch): the step is at or after the one asked, the match is as the moment says, and the close view's
+// id pass shows the ball, or the player's figure holding it, where the ball projects.
+TEST_F(WindowMomentTest, ThePictureWaitsForTheMomentItNamesAndTheCloseViewShowsTheBall) {
+    struct Case {
+        Kind kind;
+        int64_t after;
+    };
+    for (const Case& c : std::vector<Case>{{app::WindowMoment::eRelease, 0}, {app::WindowMoment::eRelease, 200},
+                                           {app::WindowMoment::eContact, 0}, {app::WindowMoment::eContact, 1000},
+                                           {app::WindowMoment::eCatch, 0}}) {
+        SCOPED_TRACE(std::string(app::WindowMoment::Name(c.kind)) + " after step " + std::to_string(c.after));
+        uint64_t at = 0;
+        std::string shows;
+        const std::string failure = WithWindowMatch(5, true, kWidth, kHeight, [&](app::WindowMatch& match) -> std::string {
+            std::string why;
+            if (!match.PlayToPicture(c.after, c.kind, why)) return why;
+            at = match.STEPS();
+            if (!match.AimCloseView(c.kind, why)) return why;
+            engine::Camera* camera = match.VIEW();
+            match.DrawIds();
+            BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(match.SIM().MODE()->TPLAY_INFO());
+            auto* ball = dynamic_cast<engine::Component*>(balls->GetBallObject());
+            const Vector3 p = camera->WorldToScreenPoint(ball->transform()->position());
+            GameObject* hit = match.DRAWER().ObjectAt(static_cast<int>(std::floor(p.x)), kHeight - 1 - static_cast<int>(std::floor(p.y)));
+            const BBAttachBall* held = balls->ATTACH_BALL();
+            const auto* holder = held ? dynamic_cast<const TBAEPlayer*>(held->AttachedPlayer()) : nullptr;
+            GameObject* figure = holder ? match.DRESSING().FIGURE(holder) : nullptr;
+            shows = !hit ? "nothing"
+                    : hit->transform()->IsChildOf(ball->transform()) ||
+                              (figure && hit->transform()->IsChildOf(figure->transform()))
+                        ? "the ball"
+                        : hit->name();
+            return MomentMiss(match, c.kind);
+        });
+        EXPECT_EQ(failure, "");
+        EXPECT_GE(at, static_cast<uint64_t>(c.after));
+        EXPECT_EQ(shows, "the ball");
+    }
+}
+
+TEST_F(WindowMomentTest, TheMomentAndTheViewAreCheckedOnTheCommandLine) {
+    const app::CommandLine cl =
+        app::ParseCommandLine({"--window", "--screenshot", "x.png", "--screenshot-at", "catch", "--screenshot-view", "close"});
+    EXPECT_EQ(cl.screenshotAt, "catch");
+    EXPECT_EQ(cl.screenshotView, "close");
+    EXPECT_EQ(app::ParseCommandLine({"--window", "--frames", "9", "--screenshot", "x.png", "--screenshot-view", "wide"}).screenshotView, "wide");
+    struct Bad {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    for (const Bad& bad : std::vector<Bad>{
+             {{"--window", "--screenshot", "x.png", "--screenshot-at", "pitch"}, "--screenshot-at: 'pitch' is not a moment (release, contact or catch)"},
+             {{"--window", "--screenshot", "x.png", "--screenshot-at", "release", "--screenshot-view", "side"},
+              "--screenshot-view: 'side' is not a view (game, wide or close)"},
+             {{"--window", "--frames", "9", "--screenshot-at", "release"}, "--screenshot-at needs --window and --screenshot FILE, without --server"},
+             {{"--window", "--frames", "9", "--screenshot", "x.png", "--screenshot-view", "close"}, "--screenshot-view close needs --screenshot-at MOMENT"},
+             {{"--server", "--window", "--screenshot", "d/", "--screenshot-at", "catch"}, "--screenshot-at needs --window and --screenshot FILE, without --server"}}) {
+        try {
+            app::ParseCommandLine(bad.args);
+            ADD_FAILURE() << bad.says << ": no error";
+        } catch (const app::CommandLineError& e) {
+            EXPECT_EQ(std::string(e.what()), bad.says);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ballpark::test
