@@ -24,7 +24,7 @@ BALLPARK_TARGET="ballpark ballpark-server" scripts/build.sh >/dev/null
 # shellcheck source=scripts/display.sh
 . scripts/display.sh
 data=$(mktemp -d)
-trap 'rm -rf "$data"; kill "${display_pid:-}" 2>/dev/null || true' EXIT
+trap 'rm -rf "$data"; stop_displays' EXIT
 run() {
   if ! build/app/ballpark "$@" --data-dir "$data/run" --assets assets >"$data/out" 2>&1; then
     cat "$data/out" >&2

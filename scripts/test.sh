@@ -41,7 +41,16 @@ case "${1:-}" in
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 scripts/build.sh "${configure[@]}"
+# The window tests run side by side, each on a display of its own (four Xvfb servers); on a
+# display of the caller's own they take it in turn.
+export BALLPARK_DISPLAYS="${BALLPARK_DISPLAYS:-4}"
 # shellcheck source=scripts/display.sh
 . scripts/display.sh
+if [ -z "${display_resources:-}" ]; then
+  display_resources=$(mktemp /tmp/ballpark-displays-XXXXXX.json)
+  trap 'stop_displays' EXIT
+  echo '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [{"id": "dshared", "slots": 1}]}]}' > "$display_resources"
+fi
+resources=(--resource-spec-file "$display_resources")
 cd "$BALLPARK_BUILD_DIR"
-ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${select[@]}"
+ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${resources[@]}" "${select[@]}"

@@ -237,9 +237,9 @@ BALLPARK_TBE_RECORD(TBE_SETINFO, eTDT_SETINFO)
 // Empty when the value has a name in its enumeration, else why it cannot be one.
 template <class E>
 std::string UndefinedValue(std::string_view field, E value) {
-    if (Enum<E>::IsDefined(value)) return {};
+    if (engine::Enum<E>::IsDefined(value)) return {};
     return std::string(field) + " " + std::to_string(static_cast<int64_t>(value)) + " is not a " +
-           std::string(Enum<E>::TypeName()) + " value";
+           std::string(engine::Enum<E>::TypeName()) + " value";
 }
 
 template <class R>

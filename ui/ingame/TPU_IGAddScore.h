@@ -92,14 +92,16 @@ private:
     Ref<engine::Button> m_GameEndBtn;  // no template child is bound to it
 };
 
-struct UITEAM_ATTACK_GROUP {
-    Ref<engine::RawImage> m_Photo;
-    Ref<engine::Image> m_Flag;
-    Ref<engine::Text> m_TeamName;
-};
-
 class TPU_IGGameStart : public TPUIObject {
 public:
+    // One side's block of the banner. It is the banner's own type: the start line-up has a type of
+    // the same name with its batting order.
+    struct UITEAM_ATTACK_GROUP {
+        Ref<engine::RawImage> m_Photo;
+        Ref<engine::Image> m_Flag;
+        Ref<engine::Text> m_TeamName;
+    };
+
     void SetUIObject(Transform* root) override;
     void SetActive(bool bActive) override;
     // Fades in over 1 s or out over 0.5 s.

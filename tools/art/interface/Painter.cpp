@@ -53,7 +53,7 @@ Font::Font(const std::string& path) {
 
 Font::~Font() { cairo_font_face_destroy(m_face); }
 
-Painter::Painter(int width, int height, const Font& font) : m_width(width), m_height(height), m_font(font) {
+Painter::Painter(int width, int height, const Font& font) : m_width(width), m_height(height) {
     if (width < 1 || height < 1) throw std::invalid_argument("a picture needs a size");
     m_surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     m_cr = cairo_create(m_surface);

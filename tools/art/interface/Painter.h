@@ -84,7 +84,6 @@ public:
 private:
     int m_width;
     int m_height;
-    const Font& m_font;
     cairo_surface_t* m_surface = nullptr;
     cairo_t* m_cr = nullptr;
 };
