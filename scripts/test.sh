@@ -41,9 +41,9 @@ case "${1:-}" in
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 scripts/build.sh "${configure[@]}"
-# The window tests run side by side, each on a display of its own (four Xvfb servers); on a
+# The window tests run two at a time, each on a display of its own (two Xvfb servers); on a
 # display of the caller's own they take it in turn.
-export BALLPARK_DISPLAYS="${BALLPARK_DISPLAYS:-4}"
+export BALLPARK_DISPLAYS="${BALLPARK_DISPLAYS:-2}"
 # shellcheck source=scripts/display.sh
 . scripts/display.sh
 if [ -z "${display_resources:-}" ]; then

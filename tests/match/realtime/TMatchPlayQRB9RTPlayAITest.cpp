@@ -290,8 +290,15 @@ TEST_F(RoomSubstituteMatchTest, IsPlayedToItsCountedEndWithTheRoomsPointsBallsAn
         TINFO::ACCOUNT()->ACCOUNT_INFO().m_TutorialStep = 1;
     }
     ASSERT_TRUE(Run([&] { return Ended(); })) << Enum<S>::ToString(side->entered) << " " << side->error;
+    // The game end's answer may come a few frames after the game-end state on a loaded machine.
+    Run(
+        [&] {
+            const ItemManager* items = R27_GLOBAL::ITEM_MANAGER();
+            const PACKAGE_SLOT_ITEM* slot = items ? items->GetPackgeSlotInfo(0) : nullptr;
+            return slot && slot->m_ItemID != 0;
+        },
+        std::chrono::seconds(20));
     ClientContext::Scope scope(context);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(side->match->MINFO()->GAME_END_TYPE(), PLAY_END_TYPE::E_PET_NETWORK);
     const SD_GAME_ACCOUNT_INFO& account = TINFO::ACCOUNT()->ACCOUNT_INFO();
     EXPECT_EQ(account.m_Point, 1234u);
