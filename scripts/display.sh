@@ -7,6 +7,9 @@
 # in a CTest resource file, display :K as the resource "dK" of type displays, whose path is then in
 # display_resources: the window tests each take one display of their own, several at a time.
 export LIBGL_ALWAYS_SOFTWARE=1
+# The software renderer draws on two threads: on its default, one a core, the window tests that run
+# side by side take every core from the rest of the suite.
+export LP_NUM_THREADS="${LP_NUM_THREADS:-2}"
 display_pids=()
 display_numbers=()
 # Starts one server on a free display number and adds it to the lists; false when none starts.

@@ -41,8 +41,10 @@ case "${1:-}" in
   *) echo "usage: scripts/test.sh [--sanitize|--tsan]" >&2; exit 2 ;;
 esac
 scripts/build.sh "${configure[@]}"
-# The window tests run two at a time, each on a display of its own (two Xvfb servers); on a
-# display of the caller's own they take it in turn.
+# The window tests run two at a time, each on a display of its own (two Xvfb servers, the software
+# renderer on two threads each: more at once slow the timed network tests of the rest of the suite
+# past their bounds on a loaded machine). BALLPARK_DISPLAYS=N runs N at once; on a display of the
+# caller's own they take it in turn.
 export BALLPARK_DISPLAYS="${BALLPARK_DISPLAYS:-2}"
 # shellcheck source=scripts/display.sh
 . scripts/display.sh
