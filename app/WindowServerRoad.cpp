@@ -34,6 +34,7 @@
 #include "ui/custom/CustomizeSystem.h"
 #include "ui/framework/PlayerPhotoOutlet.h"
 #include "ui/framework/TPUIManager.h"
+#include "ui/framework/TPU_Popup.h"
 #include "ui/framework/UGUITweener.h"
 #include "ui/shop/TPUIGroup_Shop.h"
 
@@ -86,8 +87,15 @@ std::string FlatBlocks(const engine::SceneDrawer& drawer) {
     std::string text = ", " + percent(cover.share) + " flat blocks";
     if (!cover.blocks.empty()) text += " (the largest: " + cover.blocks.front().path + ", " + percent(cover.blocks.front().share) + ")";
     const std::vector<std::string> cut = drawer.cutTexts();
-    if (cut.empty()) return text + ", no text cut";
-    return text + ", " + std::to_string(cut.size()) + (cut.size() == 1 ? " text" : " texts") + " cut (the first: " + cut.front() + ")";
+    if (cut.empty())
+        text += ", no text cut";
+    else
+        text += ", " + std::to_string(cut.size()) + (cut.size() == 1 ? " text" : " texts") + " cut (the first: " + cut.front() + ")";
+    // A picture taken under the message popup says which message it shows.
+    const TPUIManager* ui = TINFO::UI_MANAGER();
+    if (const TPU_Popup* popup = ui ? ui->POPUP() : nullptr; popup && popup->IsShown())
+        text += "; the popup \"" + popup->NoticeText() + "\" shows";
+    return text;
 }
 
 // What the road pictures: one file (the shop's buy popup), or a folder of named screens.

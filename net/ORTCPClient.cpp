@@ -6,6 +6,8 @@
 
 #include "engine/log/Console.h"
 #include "engine/loop/IoWait.h"
+#include "engine/loop/PlayerLoop.h"
+#include "engine/time/Time.h"
 #include "engine/scene/Scene.h"
 #include "net/ORTimer.h"
 #include "net/TcpSocket.h"
@@ -128,9 +130,9 @@ void ORTCPClient::FailAttempt(const std::string& reason, bool refused) {
     std::lock_guard<std::mutex> guard(m_EventLock);
     _state.store(ORTCPClientState::stDisconnected);
     const uint64_t serial = m_uiSerial.load();
-    _events.push_back({ORTCPEventType::Disconnected, serial, reason});
+    QueueEventLocked({ORTCPEventType::Disconnected, serial, reason});
     m_uiReportedSerial = serial;
-    if (refused) _events.push_back({ORTCPEventType::ConnectionRefused, serial, reason});
+    if (refused) QueueEventLocked({ORTCPEventType::ConnectionRefused, serial, reason});
 }
 
 void ORTCPClient::InstallStream(std::shared_ptr<SocketStream> stream) {
@@ -140,7 +142,7 @@ void ORTCPClient::InstallStream(std::shared_ptr<SocketStream> stream) {
     {
         std::lock_guard<std::mutex> guard(m_EventLock);
         serial = m_uiSerial.load();
-        _events.push_back({ORTCPEventType::Connected, serial, std::string()});
+        QueueEventLocked({ORTCPEventType::Connected, serial, std::string()});
         _state.store(ORTCPClientState::stConnected);
     }
     auto done = std::make_shared<std::atomic<bool>>(false);
@@ -170,7 +172,7 @@ void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial
                     break;
                 }
                 m_QueuedBytes += count;
-                if (!_packets.empty() && _packets.back().first == serial) {
+                if (!_packets.empty() && _packets.back().first == serial && !m_bLastChunkSealed) {
                     // The drain has not reached the last chunk yet: the bytes join it.
                     ORSocketPacket& last = *_packets.back().second;
                     last.bytes.insert(last.bytes.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
@@ -180,6 +182,7 @@ void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial
                     chunk->bytes.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
                     chunk->bytesCount = static_cast<int32_t>(count);
                     _packets.emplace_back(serial, std::move(chunk));
+                    m_bLastChunkSealed = false;
                     queuedChunk = true;
                 }
             }
@@ -188,7 +191,7 @@ void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial
             {
                 std::lock_guard<std::mutex> guard(m_EventLock);
                 if (m_uiSerial.load() != serial) break;
-                _events.push_back({ORTCPEventType::DataReceived, serial, std::string()});
+                QueueEventLocked({ORTCPEventType::DataReceived, serial, std::string()});
             }
             wake->Raise();
         }
@@ -202,7 +205,7 @@ void ORTCPClient::ReadData(std::shared_ptr<SocketStream> stream, uint64_t serial
         std::lock_guard<std::mutex> guard(m_EventLock);
         if (m_uiSerial.load() == serial && _state.load() != ORTCPClientState::stForceDisconnect) {
             _state.store(ORTCPClientState::stDisconnected);
-            _events.push_back({ORTCPEventType::Disconnected, serial, error});
+            QueueEventLocked({ORTCPEventType::Disconnected, serial, error});
             m_uiReportedSerial = serial;
         }
     }
@@ -228,7 +231,7 @@ bool ORTCPClient::EndConnection(uint64_t serial, const std::string& reason) {
             for (QueuedEvent& e : _events)
                 if (e.serial == serial) e.serial = next;
         } else {
-            _events.push_back({ORTCPEventType::Disconnected, next, reason});
+            QueueEventLocked({ORTCPEventType::Disconnected, next, reason});
         }
         m_uiReportedSerial = next;
     }
@@ -266,17 +269,41 @@ size_t ORTCPClient::QueuedBytes() const {
 
 void ORTCPClient::UpdateClient() {
     PollAttempt();
-    DrainEvents();
+    DrainEvents(true);
     JoinStoppedThreads(false);
 }
 
-void ORTCPClient::DrainEvents() {
+void ORTCPClient::QueueEventLocked(QueuedEvent event) {
+    event.order = ++m_uiQueuedOrder;
+    _events.push_back(std::move(event));
+}
+
+void ORTCPClient::FenceFrame() {
+    if (!engine::PlayerLoop::inFrame()) return;
+    const int frame = engine::Time::frameCount();
+    {
+        std::lock_guard<std::mutex> guard(m_EventLock);
+        if (m_iFenceFrame == frame) return;
+        m_iFenceFrame = frame;
+        m_uiFenceOrder = m_uiQueuedOrder;
+    }
+    std::lock_guard<std::mutex> guard(m_PacketLock);
+    m_bLastChunkSealed = true;
+}
+
+void ORTCPClient::DrainEvents(bool fenced) {
     DrainScope scope(m_nDrainDepth);
+    // The answer to a send never lands in the frame that sent it, however fast the server is: what
+    // arrived after the frame's first send is the next frame's, so which frame hears an answer does
+    // not hang on the server's speed.
+    const bool frameFence = fenced && engine::PlayerLoop::inFrame();
+    const int frame = frameFence ? engine::Time::frameCount() : -1;
     for (;;) {
         QueuedEvent event;
         {
             std::lock_guard<std::mutex> guard(m_EventLock);
             if (_events.empty()) return;
+            if (frameFence && m_iFenceFrame == frame && _events.front().order > m_uiFenceOrder) return;
             event = std::move(_events.front());
             _events.pop_front();
         }
@@ -325,6 +352,7 @@ bool ORTCPClient::SendBytes(const std::vector<uint8_t>& bytes) {
 bool ORTCPClient::SendBytes(const uint8_t* bytes, int32_t offset, int32_t size) {
     if (_state.load() != ORTCPClientState::stConnected) return false;
     if (!_client || bytes == nullptr || offset < 0 || size < 0) return false;
+    FenceFrame();
     try {
         _client->Write(bytes + offset, static_cast<size_t>(size));
     } catch (const std::exception& e) {
@@ -354,12 +382,12 @@ void ORTCPClient::ForceDisconnect() {
         StopReadThread();
         return;
     }
-    if (m_nDrainDepth == 0) DrainEvents();
+    if (m_nDrainDepth == 0) DrainEvents(false);
     {
         std::lock_guard<std::mutex> guard(m_EventLock);
         const uint64_t serial = m_uiSerial.fetch_add(1) + 1;
         _state.store(ORTCPClientState::stForceDisconnect);
-        _events.push_back({ORTCPEventType::ForceDisconnected, serial, std::string()});
+        QueueEventLocked({ORTCPEventType::ForceDisconnected, serial, std::string()});
     }
     if (_client) _client->Shutdown();
     StopReadThread();

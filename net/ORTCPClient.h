@@ -18,6 +18,10 @@
 // state stDisconnected. An attempt replaced by a newer one, or abandoned, never reports anything,
 // and no byte of a closed connection is ever delivered after the next attempt has started.
 //
+// A frame's drain hands over what had arrived before the frame's first send and keeps the rest for
+// the next frame: an answer never lands in the frame that asked, however fast the server answers,
+// so the frame that hears it is the same from run to run (a drain outside a frame takes all).
+//
 // A connection reports one Disconnected, however many ways it ends (the peer closes it while the
 // owner closes it too, say). Closing a connection with Disconnect drops what it received and the
 // owner has not yet been handed: no byte of it is delivered after the close.
@@ -203,6 +207,7 @@ private:
         ORTCPEventType type = ORTCPEventType::None;
         uint64_t serial = 0;  // the connection it belongs to
         std::string message;
+        uint64_t order = 0;  // its place among all queued events, from 1
     };
     struct ReadThread {
         std::thread thread;
@@ -215,7 +220,13 @@ private:
     bool PollAttempt();
     void FailAttempt(const std::string& reason, bool refused);
     void InstallStream(std::shared_ptr<SocketStream> stream);
-    void DrainEvents();
+    // Hands the queued events to the owner in order. Fenced (the frame's drain), it stops at the
+    // first event queued after this frame's first send.
+    void DrainEvents(bool fenced);
+    // Queues the event (under m_EventLock) with the next order.
+    void QueueEventLocked(QueuedEvent event);
+    // At a frame's first send: what arrives from now on waits for the next frame's drain.
+    void FenceFrame();
     // Ends connection `serial` when it is still the current one: the state becomes stDisconnected,
     // its undelivered chunks are dropped, and its one Disconnected is queued with the reason (or the
     // one already queued is kept). False when the connection had been replaced already.
@@ -236,11 +247,17 @@ private:
 
     std::mutex m_EventLock;
     std::deque<QueuedEvent> _events;
+    uint64_t m_uiQueuedOrder = 0;  // the order of the latest queued event (under m_EventLock)
+    // The frame of the latest fence and the latest order its drain hands over (under m_EventLock).
+    int m_iFenceFrame = -1;
+    uint64_t m_uiFenceOrder = 0;
     // The connection whose Disconnected has been queued (under m_EventLock); none at first.
     uint64_t m_uiReportedSerial = UINT64_MAX;
     mutable std::mutex m_PacketLock;
     std::deque<std::pair<uint64_t, std::unique_ptr<ORSocketPacket>>> _packets;  // tagged with their connection
     size_t m_QueuedBytes = 0;  // the bytes of _packets (under m_PacketLock)
+    // The last chunk is closed to further bytes (a fence was taken after it; under m_PacketLock).
+    bool m_bLastChunkSealed = false;
     // The connection whose read thread may still report; bumped by every attempt and every close.
     std::atomic<uint64_t> m_uiSerial{0};
 

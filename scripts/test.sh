@@ -55,4 +55,19 @@ if [ -z "${display_resources:-}" ]; then
 fi
 resources=(--resource-spec-file "$display_resources")
 cd "$BALLPARK_BUILD_DIR"
-ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${resources[@]}" "${select[@]}"
+status=0
+ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${resources[@]}" "${select[@]}" || status=$?
+if [ "$status" -ne 0 ] && [ -s Testing/Temporary/LastTestsFailed.log ]; then
+  # The failed tests' outputs again, each cut to its last lines, after the summary: a long run's
+  # log is often read from its end, where they would otherwise be far above.
+  cut -d: -f2- Testing/Temporary/LastTestsFailed.log | while IFS= read -r name; do
+    echo "---- the end of what ${name} printed"
+    awk -v name="$name" '
+      $0 ~ /^[0-9]+\/[0-9]+ Test: / { sub(/^[0-9]+\/[0-9]+ Test: /, ""); inside = ($0 == name); next }
+      inside && /^<end of output>$/ { inside = 0 }
+      inside && shown { print }
+      inside && /^Output:$/ { getline; shown = 1 }
+      !inside { shown = 0 }' Testing/Temporary/LastTest.log | tail -n 40
+  done
+fi
+exit "$status"

@@ -180,13 +180,13 @@ TEST_F(WindowServerRoadTest, ThePictureSetShowsItsScreensDrawnFromTheArtWithThei
     // The pictures are all taken before the road's match is over: they are checked however it ends.
     EXPECT_EQ(rc, 0) << out.str();
     const std::string text = out.str();
-    const std::regex line(R"(window: (.*) written to (\S+), (\d+)% flat blocks(.*), (no text cut|\d+ texts? cut .*))");
+    const std::regex line(R"(window: (.*) written to (\S+), (\d+)% flat blocks(.*), (no text cut|\d+ texts? cut [^;\n]*)([^\n]*))");
     std::set<std::string> files;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it) {
         const std::string file = std::filesystem::path((*it)[2].str()).filename().string();
         files.insert(file);
-        EXPECT_LE(std::stoi((*it)[3]), kMostFlatBlocks) << file << " is drawn mostly as flat blocks" << (*it)[4];
-        EXPECT_EQ((*it)[5].str(), "no text cut") << file;
+        EXPECT_LE(std::stoi((*it)[3]), kMostFlatBlocks) << file << " is drawn mostly as flat blocks" << (*it)[4] << (*it)[6];
+        EXPECT_EQ((*it)[5].str(), "no text cut") << file << (*it)[6];
         EXPECT_TRUE(std::filesystem::file_size((*it)[2].str()) > 8) << file;
     }
     EXPECT_EQ(files, (std::set<std::string>{"title.png", "lobby.png", "team.png", "shop-buy-popup.png", "pack-reveal.png",

@@ -13,6 +13,7 @@
 
 #include "engine/loop/PlayerLoop.h"
 #include "engine/log/Console.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 #include "support/RunFramesUntil.h"
@@ -131,6 +132,54 @@ TEST_F(ORTCPClientTest, SendingReachesThePeer) {
     EXPECT_TRUE(client.SendBytes(frame));
     ASSERT_TRUE(Step([&] { return server.Count(152) == 1; }));
     EXPECT_TRUE(server.Received(152)[0].sequenceOk);
+}
+
+// A behaviour that does its frame's work in Update.
+class FrameWork : public engine::Cloneable<FrameWork> {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+// Within a frame, what had arrived before the frame's first send is handed over at that frame's
+// drain; the answer to the send, though it is there before the drain, waits for the next frame's.
+TEST_F(ORTCPClientTest, AnAnswerToAFramesSendWaitsForTheNextFrameWhateverTheServersSpeed) {
+    constexpr uint16_t kAsk = 152;
+    const Bytes early(100, 7), answer(200, 9);
+    server.On(kAsk, [&](GameServerDouble& d, const GameServerDouble::Frame&) { d.SendBytes(answer); });
+    ASSERT_TRUE(ConnectToServer());
+    ASSERT_TRUE(Step([&] { return server.Connected(); }));
+    // Until the read thread has queued bytes that came after `since` (one write lands whole here).
+    const auto landed = [&](std::chrono::steady_clock::time_point since) {
+        const auto deadline = std::chrono::steady_clock::now() + 5s;
+        while (std::chrono::steady_clock::now() < deadline)
+            if (client.LastArrival() > since && client.UnreadBytes() == 0) return true;
+        return false;
+    };
+    std::size_t handedAtTheSend = 0, handedInTheFrame = 0;
+    bool sent = false;
+    auto* work = engine::GameObject::Create("Work")->AddComponent<FrameWork>();
+    work->onUpdate = [&] {
+        if (sent) return;
+        sent = true;
+        const auto before = std::chrono::steady_clock::now();
+        server.SendBytes(early);
+        ASSERT_TRUE(landed(before));
+        const auto asked = std::chrono::steady_clock::now();
+        client.SendBytes(Bytes{8, 0, 10, 1, 0, 0, kAsk, 0});
+        handedAtTheSend = owner.bytes.size();
+        ASSERT_TRUE(landed(asked));
+        client.UpdateClient();
+        handedInTheFrame = owner.bytes.size();
+    };
+    engine::PlayerLoop::RunFrame();
+    EXPECT_EQ(handedAtTheSend, 0u);
+    EXPECT_EQ(handedInTheFrame, early.size()) << "what came before the send, and not the answer";
+    engine::PlayerLoop::RunFrame();
+    client.UpdateClient();
+    EXPECT_EQ(owner.bytes.size(), early.size() + answer.size());
 }
 
 TEST_F(ORTCPClientTest, ForceDisconnectDeliversWhatWasQueuedThenNoDisconnected) {

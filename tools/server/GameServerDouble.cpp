@@ -502,6 +502,11 @@ bool GameServerDouble::AcceptLocked(int fd) {
     // Every write leaves as a segment of its own, as a split or a flood asks.
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    // A fixed send buffer: the kernel's own grows with the peer's lag up to the machine's limit,
+    // which on some machines holds many megabytes, so a peer that never reads would pass for one
+    // that keeps up and the output bound would never be met.
+    const int sendBuffer = static_cast<int>(kSocketSendBuffer);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof(sendBuffer));
     m_client = fd;
     ++m_connections;
     m_recvCount = 0;

@@ -112,6 +112,8 @@ public:
     static constexpr std::size_t kKeptBodyBytes = std::size_t{4} << 20;
     // The bytes a connection's output queue holds at most; a write that would pass it drops the peer.
     static constexpr std::size_t kOutputBound = std::size_t{1} << 20;
+    // The send buffer asked of the kernel for each connection (it keeps up to twice as much).
+    static constexpr std::size_t kSocketSendBuffer = std::size_t{256} << 10;
     // How long a connection closed with bytes still queued stays open for them to leave.
     static constexpr std::chrono::seconds kCloseLinger{5};
 

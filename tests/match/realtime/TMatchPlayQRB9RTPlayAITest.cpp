@@ -67,6 +67,8 @@ protected:
         ASSERT_TRUE(NetworkClientFixture::Arrives([&] { return battle.SubstituteMatch(); }));
     }
     virtual server::GameServerDouble& Battle() { return battle.Server(); }
+    // Before the client connects: the login its connect result sends carries what is set here.
+    virtual void BeforeConnect() {}
     static void Request(uint16_t type, const std::vector<uint8_t>& body) {
         PacketWriter* w = NetworkClient::WRITER();
         w->PacketPrepare(static_cast<P>(type), PACKET_ENCRYPT_TYPE::PACKET_ENCRYPT_NONE);
@@ -83,6 +85,7 @@ protected:
         side->autoPlay = bAutoPlay;
         // The substitute asked for, then the sides as the lobby builds them (the user's and the
         // server-controlled one).
+        side->beforeConnect = [this] { BeforeConnect(); };
         side->alsoBeforeMatch = [this] {
             AskForTheSubstitute();
             RTPlayModeFixture::rt()->BuildTeamInfo();
@@ -239,9 +242,9 @@ class RoomSubstituteMatchTest : public SubstituteMatchTest {
 protected:
     static constexpr uint32_t kPitcher = 77, kSubstituteKey = 9901;
 
+    // The login names the account whose game end the room's game-end book is told of.
+    void BeforeConnect() override { TINFO::ACCOUNT()->ACCOUNT_INFO().m_AccountName = "room-user"; }
     void AskForTheSubstitute() override {
-        // The login names the account whose game end the room's game-end book is told of.
-        TINFO::ACCOUNT()->ACCOUNT_INFO().m_AccountName = "room-user";
         server::OpponentTeam mine, theirs;
         mine.m_TeamDBKey = TINFO::ACCOUNT()->ACCOUNT_INFO().m_TeamDBKey;
         server::OpponentPlayer pitcher;
@@ -252,11 +255,12 @@ protected:
         room.AddTeam(mine);
         room.AddTeam(theirs);
         // The connect result's login goes out in the client's frame.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (room.Seat(0).Count(5001) == 0 && std::chrono::steady_clock::now() < deadline) {
             engine::PlayerLoop::RunFrame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        ASSERT_EQ(room.Seat(0).Count(5001), 1u) << "the login reached the room";
         using server::PacketBody;
         const uint32_t uid = server::BattleRoom::kSubstituteMatchUID;
         Request(5003, PacketBody().U32(mine.m_TeamDBKey).bytes);

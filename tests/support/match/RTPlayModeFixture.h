@@ -63,6 +63,7 @@ public:
             server.AnswerConnect(70);
             battle = &server;
         }
+        if (beforeConnect) beforeConnect();
         ConnectTo(*battle, connectAs);
         if (HasFatalFailure()) return;
 
@@ -121,6 +122,9 @@ public:
     // Runs once the services are in place, just before the match is made (set before SetUp): a
     // test puts its own services in then.
     std::function<void()> beforeMatch;
+    // Runs just before the client connects (set before SetUp): what the connect result's login
+    // carries, such as the account's name, is set then, since the login may leave at once.
+    std::function<void()> beforeConnect;
 
     RecordingMatchServices services;
     RecordingHost* host = nullptr;
