@@ -62,35 +62,49 @@ void TPClientNetwork::InitializeClient(std::unique_ptr<SocketConnector> connecto
 
 TPClientNetwork::REPLY TPClientNetwork::ReplyTo(uint16_t usPacketType) {
     using P = PACKET_TYPE;
+    constexpr REPLY kSender{true, false, false}, kOthers{false, true, false}, kJoint{false, false, true};
+    constexpr REPLY kNone{};
     const auto eType = static_cast<P>(usPacketType);
     switch (eType) {
         case P::R_CLIENT_PING:
-        case P::R_BSERVER_CLIENT_PING: return REPLY::NONE;
+        case P::R_BSERVER_CLIENT_PING: return kNone;
         // Requests of the real-time match the battle server passes on to the other client, with
         // nothing back to the sender (a ping's answer comes once the other client has echoed it).
         case P::R_BSERVER_RTPLAY_CHANGE_FORMATION:
         case P::R_BSERVER_RTPLAY_RUNNER_LEAD:
         case P::R_BSERVER_RTPLAY_MY_EMOTICON:
         case P::R_BSERVER_RTPLAY_ACTION:
-        case P::R_BSERVER_RTPLAY_CCPING: return REPLY::PASSED_ON;
-        // The steps both sides report: the notice that answers them goes to both once both have.
+        case P::R_BSERVER_RTPLAY_CCPING: return kOthers;
+        // Answered to the sender, and a notice to the other client too: the aimed pitch (to both),
+        // the skip vote (to both) and the turn result (passed on).
+        case P::R_BSERVER_RTPLAY_THROWPOS_TURN_COMPLETE:
+        case P::R_BSERVER_RTPLAY_SKIP:
+        case P::R_BSERVER_RTPLAY_TURN_RESULT: return {true, true, false};
+        // The steps both sides report: answered to the sender at once, and once both have sent
+        // them, the notice that answers them goes to both (the batting side's strategy is also
+        // passed on).
+        case P::R_BSERVER_RTPLAY_LOAD_READY:
+        case P::R_BSERVER_RTPLAY_TURN_READY:
+        case P::R_BSERVER_RTPLAY_DEFENCE_STURN_COMPLETE: return {true, false, true};
+        case P::R_BSERVER_RTPLAY_ATTACK_TURN_COMPLETE: return {true, true, true};
+        // The steps both sides report that only the notice to both answers.
         case P::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE:
         case P::R_BSERVER_RTPLAY_INGAME_START1_END:
         case P::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE:
         case P::R_BSERVER_RTPLAY_GAME_END:
         case P::R_BSERVER_RTPLAY_EVENT_GAME_END:
-        case P::R_BSERVER_RTPLAY_FRIEND_GAME_END: return REPLY::JOINT;
+        case P::R_BSERVER_RTPLAY_FRIEND_GAME_END: return kJoint;
         // Reports the server only files.
         case P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH:
         case P::N_BSERVER_RTPLAYAI_TURN_RESULT:
-        case P::N_STATISTICS_INSERT: return REPLY::NONE;
+        case P::N_STATISTICS_INSERT: return kNone;
         default: break;
     }
-    if (eType == P::NET_CONNECT || Enum<P>::GetName(eType).starts_with("R_")) return REPLY::SENDER;
-    return REPLY::PASSED_ON;
+    if (eType == P::NET_CONNECT || Enum<P>::GetName(eType).starts_with("R_")) return kSender;
+    return kOthers;
 }
 
-bool TPClientNetwork::AwaitsAnswer(uint16_t usPacketType) { return ReplyTo(usPacketType) == REPLY::SENDER; }
+bool TPClientNetwork::AwaitsAnswer(uint16_t usPacketType) { return ReplyTo(usPacketType).sender; }
 
 engine::IoWait::Await TPClientNetwork::Awaited() const {
     using Clock = engine::IoWait::Clock;
@@ -171,11 +185,12 @@ bool TPClientNetwork::SendPacket(const uint8_t* bytes, int32_t offset, int32_t s
     if (!m_Client || !m_Client->SendBytes(bytes, offset, size)) return false;
     if (size < PacketWriter::usHeaderSize) return true;
     const auto usPacketType = static_cast<uint16_t>(bytes[offset + 6] | bytes[offset + 7] << 8);
-    switch (ReplyTo(usPacketType)) {
-        case REPLY::SENDER: m_Await.asked = sentAt; break;
-        case REPLY::JOINT: m_Await.joined = sentAt; break;
-        case REPLY::PASSED_ON: m_Await.told = sentAt; break;
-        case REPLY::NONE: break;
+    const REPLY reply = ReplyTo(usPacketType);
+    if (reply.sender) m_Await.asked = sentAt;
+    if (reply.others) m_Await.told = sentAt;
+    if (reply.joint) {
+        m_Await.joined = sentAt;
+        ++m_Await.joinedCount;
     }
     return true;
 }

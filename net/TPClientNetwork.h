@@ -63,13 +63,18 @@ public:
     static constexpr int32_t kConnectTimeOutMs = 2000;
     static constexpr std::chrono::microseconds kReconnectFramePace{16667};
 
-    // What the server sends for a packet of that type a client sends: an answer to the sender (a
-    // request, its name R_..., and the connect packet); an answer to the sender once the other
-    // client of its room has sent the same step too (the real-time match's steps that both sides
-    // report); something to the other clients of the room (a notice it passes on, and the requests
-    // of the real-time match it only relays); or nothing to wait for (the heartbeats, whose answers
-    // nothing waits for, and the reports it only files).
-    enum class REPLY { SENDER, JOINT, PASSED_ON, NONE };
+    // What the server sends for a packet of that type a client sends, any of: an answer to the
+    // sender (a request, its name R_..., and the connect packet); something to the other clients of
+    // the room (a notice it passes on, a request of the real-time match it relays, a pitch whose
+    // notice goes to both); a notice to every client once each has sent the same step (the
+    // real-time match's steps that both sides report). None of them: nothing to wait for (the
+    // heartbeats, whose answers nothing waits for, and the reports it only files).
+    struct REPLY {
+        bool sender = false;
+        bool others = false;
+        bool joint = false;
+        bool operator==(const REPLY&) const = default;
+    };
     static REPLY ReplyTo(uint16_t usPacketType);
     // Whether the server answers a packet of that type to its sender at once.
     static bool AwaitsAnswer(uint16_t usPacketType);

@@ -54,7 +54,16 @@ if [ -z "${display_resources:-}" ]; then
   echo '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [{"id": "dshared", "slots": 1}]}]}' > "$display_resources"
 fi
 resources=(--resource-spec-file "$display_resources")
+root=$PWD
 cd "$BALLPARK_BUILD_DIR"
+# A fresh build folder has no record of how long each test takes, and CTest would start the long
+# ones (whole matches, the window's road) last, where they stretch the run's end: tests/ctest-costs.txt
+# (the tests over two seconds, from a run's Testing/Temporary/CTestCostData.txt) makes them start
+# first. A folder that has run the tests keeps its own record.
+if [ ! -s Testing/Temporary/CTestCostData.txt ]; then
+  mkdir -p Testing/Temporary
+  cp "$root/tests/ctest-costs.txt" Testing/Temporary/CTestCostData.txt
+fi
 status=0
 ctest --output-on-failure --no-tests=error -j"${BALLPARK_JOBS:-$(nproc)}" "${resources[@]}" "${select[@]}" || status=$?
 if [ "$status" -ne 0 ] && [ -s Testing/Temporary/LastTestsFailed.log ]; then

@@ -89,6 +89,7 @@ void IoWait::Await::Merge(const Await& other) {
     asked = std::max(asked, other.asked);
     told = std::max(told, other.told);
     joined = std::max(joined, other.joined);
+    joinedCount = std::max(joinedCount, other.joinedCount);
     heard = std::max(heard, other.heard);
     unread = unread || other.unread;
     if (other.until) until = std::min(until.value_or(*other.until), *other.until);
@@ -115,6 +116,14 @@ IoWait::Owed IoWait::Owing(const std::vector<Await>& awaits, Clock::time_point n
         const Await& a = awaits[i];
         owe(a.asked, a.heard);
         if (awaits.size() == 1) owe(a.joined, a.heard);
+        // The last of a group to send the step they all report waits for every client to hear.
+        if (awaits.size() > 1 && a.joinedCount > 0) {
+            bool last = true;
+            for (std::size_t j = 0; j < awaits.size(); ++j)
+                if (awaits[j].joinedCount != a.joinedCount || (j != i && awaits[j].joined > a.joined)) last = false;
+            if (last)
+                for (const Await& each : awaits) owe(a.joined, each.heard);
+        }
         // What a notice makes the server send goes to the others of a group.
         if (awaits.size() > 1) {
             Clock::time_point others{};

@@ -28,8 +28,9 @@
 // A client waits for the answers to its requests: from its latest request until bytes arrive on its
 // connection; and for bytes that have reached the system and its read thread has yet to take. A
 // request the server answers only once the other clients of its room have sent theirs too (a step
-// of a match that needs both sides) is waited for so by a client alone; in a group the last one to
-// send it waits, and its answer lands on all of them in the same burst. A loop that runs several
+// of a match that needs both sides) is waited for so by a client alone; in a group, once every
+// client has sent as many such steps, the last one to send waits until its answer has landed on all
+// of them. A loop that runs several
 // clients of one server in turn (two real-time clients and their room) waits also for what one
 // client's notice makes the server send the others: from the
 // latest notice a client sent until bytes arrive for another one. A wait lasts until nothing it waits
@@ -90,6 +91,10 @@ public:
         // request; in a group it waits for nothing, since the last of the group to send waits for
         // the notice that answers them all.
         Clock::time_point joined{};
+        // How many such steps the client has sent: once every client of a group has sent as many,
+        // the last of them to send waits until each has heard after its send (the notice that
+        // answers the step goes to all).
+        std::uint64_t joinedCount = 0;
         Clock::time_point heard{};  // the latest bytes received
         // I/O under way that a frame may wait for until then at most; none when there is none.
         std::optional<Clock::time_point> until;

@@ -148,7 +148,7 @@ public:
 TEST_F(ORTCPClientTest, AnAnswerToAFramesSendWaitsForTheNextFrameWhateverTheServersSpeed) {
     constexpr uint16_t kAsk = 152;
     const Bytes early(100, 7), answer(200, 9);
-    server.On(kAsk, [&](GameServerDouble& d, const GameServerDouble::Frame&) { d.SendBytes(answer); });
+    server.On(kAsk, [answer](GameServerDouble& d, const GameServerDouble::Frame&) { d.SendBytes(answer); });
     ASSERT_TRUE(ConnectToServer());
     ASSERT_TRUE(Step([&] { return server.Connected(); }));
     // Until the read thread has queued bytes that came after `since` (one write lands whole here).

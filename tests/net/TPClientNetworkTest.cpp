@@ -348,28 +348,37 @@ TEST_F(TPClientNetworkWaitTest, ANoticeOrAHeartbeatHoldsNothingUp) {
 TEST(TPClientNetworkReplyTest, EachPacketIsWaitedForWhereTheServerSendsWhatAnswersIt) {
     using R = TPClientNetwork::REPLY;
     using P = PACKET_TYPE;
+    const R sender{true, false, false}, others{false, true, false}, joint{false, false, true}, none{};
     const std::pair<P, R> cases[] = {
-        {P::NET_CONNECT, R::SENDER},
-        {P::R_BSERVER_RTPLAY_TURN_READY, R::SENDER},
-        {P::R_STATISTICS_SELECT, R::SENDER},
+        {P::NET_CONNECT, sender},
+        {P::R_STATISTICS_SELECT, sender},
         // Relayed to the other client, nothing back to the sender.
-        {P::R_BSERVER_RTPLAY_ACTION, R::PASSED_ON},
-        {P::R_BSERVER_RTPLAY_MY_EMOTICON, R::PASSED_ON},
-        {P::R_BSERVER_RTPLAY_RUNNER_LEAD, R::PASSED_ON},
-        {P::R_BSERVER_RTPLAY_CHANGE_FORMATION, R::PASSED_ON},
-        {P::R_BSERVER_RTPLAY_CCPING, R::PASSED_ON},
-        {P::N_BSERVER_RTPLAY_SIM_HIT, R::PASSED_ON},
-        // Answered once both sides have reported the step.
-        {P::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE, R::JOINT},
-        {P::R_BSERVER_RTPLAY_INGAME_START1_END, R::JOINT},
-        {P::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE, R::JOINT},
-        {P::R_BSERVER_RTPLAY_GAME_END, R::JOINT},
+        {P::R_BSERVER_RTPLAY_ACTION, others},
+        {P::R_BSERVER_RTPLAY_MY_EMOTICON, others},
+        {P::R_BSERVER_RTPLAY_RUNNER_LEAD, others},
+        {P::R_BSERVER_RTPLAY_CHANGE_FORMATION, others},
+        {P::R_BSERVER_RTPLAY_CCPING, others},
+        {P::N_BSERVER_RTPLAY_SIM_HIT, others},
+        // Answered, and a notice to the other client as well.
+        {P::R_BSERVER_RTPLAY_THROWPOS_TURN_COMPLETE, {true, true, false}},
+        {P::R_BSERVER_RTPLAY_SKIP, {true, true, false}},
+        {P::R_BSERVER_RTPLAY_TURN_RESULT, {true, true, false}},
+        // Answered at once, and the notice to both once both sides have reported the step.
+        {P::R_BSERVER_RTPLAY_LOAD_READY, {true, false, true}},
+        {P::R_BSERVER_RTPLAY_TURN_READY, {true, false, true}},
+        {P::R_BSERVER_RTPLAY_DEFENCE_STURN_COMPLETE, {true, false, true}},
+        {P::R_BSERVER_RTPLAY_ATTACK_TURN_COMPLETE, {true, true, true}},
+        // Answered only once both sides have reported the step.
+        {P::R_BSERVER_RTPLAY_DIRECTOR1_COMPLETE, joint},
+        {P::R_BSERVER_RTPLAY_INGAME_START1_END, joint},
+        {P::R_BSERVER_RTPLAY_DIRECTOR2_COMPLETE, joint},
+        {P::R_BSERVER_RTPLAY_GAME_END, joint},
         // Filed, and the heartbeats.
-        {P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH, R::NONE},
-        {P::N_BSERVER_RTPLAYAI_TURN_RESULT, R::NONE},
-        {P::N_STATISTICS_INSERT, R::NONE},
-        {P::R_CLIENT_PING, R::NONE},
-        {P::R_BSERVER_CLIENT_PING, R::NONE},
+        {P::R_BSERVER_RTPLAY_TURN_RESULT_MISS_MATCH, none},
+        {P::N_BSERVER_RTPLAYAI_TURN_RESULT, none},
+        {P::N_STATISTICS_INSERT, none},
+        {P::R_CLIENT_PING, none},
+        {P::R_BSERVER_CLIENT_PING, none},
     };
     for (const auto& [type, reply] : cases) {
         SCOPED_TRACE(Enum<P>::ToString(type));

@@ -56,7 +56,7 @@ void BattleRoom::Stop() {
 
 void BattleRoom::SetScenes(std::uint32_t firstScene, std::uint8_t firstOrder, std::uint32_t secondScene,
                            std::uint8_t secondOrder) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_FirstScene = firstScene;
     m_FirstOrder = firstOrder;
     m_SecondScene = secondScene;
@@ -64,12 +64,12 @@ void BattleRoom::SetScenes(std::uint32_t firstScene, std::uint8_t firstOrder, st
 }
 
 void BattleRoom::SetGameEndPoints(int seat, std::uint32_t points, std::uint32_t balls) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_Points[static_cast<std::size_t>(seat)] = {points, balls};
 }
 
 void BattleRoom::SetLeagueBalls(std::uint32_t balls, std::vector<LeagueGrade> grades) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_LeagueBalls = balls;
     m_LeagueGrades = std::move(grades);
 }
@@ -83,7 +83,7 @@ std::vector<std::vector<std::uint8_t>> BattleRoom::Notices(int seat, std::uint16
 }
 
 void BattleRoom::DropNext(int seat, std::uint16_t type, int skip) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_Drops.push_back({seat, type, skip});
 }
 
@@ -100,7 +100,7 @@ int BattleRoom::DroppedCount() const {
 }
 
 void BattleRoom::Hold(int seat, std::uint16_t type) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_HeldTypes[static_cast<std::size_t>(seat)].push_back(type);
 }
 
@@ -110,7 +110,7 @@ std::size_t BattleRoom::HeldCount(int seat) const {
 }
 
 void BattleRoom::Release(int seat) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     const auto me = static_cast<std::size_t>(seat);
     m_HeldTypes[me].clear();
     for (const auto& [type, body] : std::exchange(m_Held[me], {})) SendLocked(seat, type, body);
@@ -138,20 +138,26 @@ void BattleRoom::SendLocked(int seat, std::uint16_t type, const std::vector<std:
 }
 
 void BattleRoom::DeliverLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body) {
-    const auto me = static_cast<std::size_t>(seat);
-    const bool ok = Seat(seat).Send(type, body);
-    // In the match, a connection that has just ended before its close reached the room (the close
-    // and this send raced on two threads): the packet waits in the backlog as for the lost seat.
-    const bool inMatch = !BeforePlayBallLocked() || PlaysSubstituteLocked(seat);
-    if (!ok && inMatch && Seat(seat).Connections() > 0 && !Seat(seat).Connected()) {
-        m_Backlog[me].emplace_back(type, body);
-        return;
+    m_Pending[static_cast<std::size_t>(seat)].emplace_back(type, body);
+}
+
+void BattleRoom::FlushLocked() {
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const auto me = static_cast<std::size_t>(seat);
+        if (m_Pending[me].empty()) continue;
+        std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>> frames = std::exchange(m_Pending[me], {});
+        const bool ok = Seat(seat).SendFrames(frames);
+        // In the match, a connection that has just ended before its close reached the room (the
+        // close and this send raced on two threads): the packets wait in the backlog as for the
+        // lost seat.
+        const bool inMatch = !BeforePlayBallLocked() || PlaysSubstituteLocked(seat);
+        auto& to = !ok && inMatch && Seat(seat).Connections() > 0 && !Seat(seat).Connected() ? m_Backlog[me] : m_Sent[me];
+        for (auto& frame : frames) to.push_back(std::move(frame));
     }
-    m_Sent[me].emplace_back(type, body);
 }
 
 void BattleRoom::OnClosed(int seat) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     const auto me = static_cast<std::size_t>(seat);
     if (m_Lost[me]) return;
     if (BeforePlayBallLocked()) {
@@ -175,7 +181,7 @@ void BattleRoom::OnClosed(int seat) {
 }
 
 void BattleRoom::OnReconnect(int seat, int connection, const std::vector<std::uint8_t>& body) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     const auto me = static_cast<std::size_t>(seat);
     // A request that names no connection (index 0: the client has had none on this room) has
     // nothing to take up: the client that reaches a seat as its game channel asks by habit, and the
@@ -245,7 +251,7 @@ void BattleRoom::Script(int seat) {
         return [this, seat, handler, substitute](GameServerDouble& server, const Frame& f) {
             bool bSubstitute = false;
             {
-                std::lock_guard<std::mutex> lock(m_Mutex);
+                const RoomLock lock(*this);
                 bSubstitute = PlaysSubstituteLocked(seat);
                 if (bSubstitute && !substitute)
                     RefuseLocked(seat, "request " + std::to_string(f.type) + " of the two users' match from a seat that plays the substitute");
@@ -259,7 +265,7 @@ void BattleRoom::Script(int seat) {
     // A request whose step both users must reach.
     const auto road = [this, seat](GateId id, std::uint16_t notice, bool bScene) {
         return [this, seat, id, notice, bScene](GameServerDouble&, const Frame&) {
-            std::lock_guard<std::mutex> lock(m_Mutex);
+            const RoomLock lock(*this);
             if (m_bLobby && !m_bPlayBall) return RefuseLocked(seat, "the match's road before the play ball");
             if (id == kGateLoadReady) SendLocked(seat, kLoadReadyAnswer, {});
             // A step of the road opens once the one before it went out.
@@ -289,7 +295,7 @@ void BattleRoom::Script(int seat) {
     // What one side sends the other sees.
     const auto relay = [this, seat](std::uint16_t to, bool bDropMatchId) {
         return [this, seat, to, bDropMatchId](GameServerDouble&, const Frame& f) {
-            std::lock_guard<std::mutex> lock(m_Mutex);
+            const RoomLock lock(*this);
             SendLocked(Other(seat), to, bDropMatchId ? AfterMatchId(f.body) : f.body);
         };
     };
@@ -301,26 +307,26 @@ void BattleRoom::Script(int seat) {
     s.On(kPlayAction, human(relay(kPlayActionRelay, false)));
     // Against the substitute the ping between the clients is answered in the absent peer's place.
     s.On(kCCPing, human(relay(kCCPingAsk, true), [this, seat](GameServerDouble&, const Frame& f) {
-        std::lock_guard<std::mutex> lock(m_Mutex);
+        const RoomLock lock(*this);
         SendLocked(seat, kCCPingAnswer, AfterMatchId(f.body));
     }));
     s.On(kCCPingReply, human(relay(kCCPingAnswer, true)));
     for (const std::uint16_t play : {kBuntCancel, kSuddenBunt, kCheckSwing, kActionHit, kMiss, kThrowEnd, kSimHit})
         s.On(play, human(relay(static_cast<std::uint16_t>(play + 1), true)));
     s.On(kTurnResult, human([this, seat](GameServerDouble&, const Frame& f) {
-        std::lock_guard<std::mutex> lock(m_Mutex);
+        const RoomLock lock(*this);
         SendLocked(seat, kTurnResultAnswer, {});
         SendLocked(Other(seat), kTurnResultRelay, f.body);
     }));
     s.On(kMismatch, [](GameServerDouble&, const Frame&) {});
     s.On(kCSPing, [this, seat](GameServerDouble&, const Frame& f) {
-        std::lock_guard<std::mutex> lock(m_Mutex);
+        const RoomLock lock(*this);
         SendLocked(seat, kCSPingAnswer, AfterMatchId(f.body));
     });
 }
 
 void BattleRoom::OnSkip(int seat) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     SendLocked(seat, kSkipAnswer, PacketBody().U8(0).bytes);
     // The scene in play: its notice went out and its in-game start did not.
     Gate* start = nullptr;
@@ -343,7 +349,7 @@ void BattleRoom::OnSkip(int seat) {
 }
 
 void BattleRoom::OnTurnReady(int seat) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     SendLocked(seat, kTurnReadyAnswer, {});
     if (m_Turn == Turn::Over) {
         m_TurnReady.Reset();
@@ -358,7 +364,7 @@ void BattleRoom::OnTurnReady(int seat) {
 }
 
 void BattleRoom::OnStrategy(int seat, bool bAttack, const std::vector<std::uint8_t>& body) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     SendLocked(seat, bAttack ? kAttackDoneAnswer : kDefenceDoneAnswer, {});
     if (m_Turn != Turn::Strategy) {
         if (m_Strategy.m_Notice) SendLocked(seat, m_Strategy.m_Notice->first, m_Strategy.m_Notice->second);
@@ -387,7 +393,7 @@ void BattleRoom::OnStrategy(int seat, bool bAttack, const std::vector<std::uint8
 }
 
 void BattleRoom::OnAim(int seat, const std::vector<std::uint8_t>& body) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     SendLocked(seat, kThrowPosDoneAnswer, {});
     if (m_Turn != Turn::Aim) {
         // A repeat after the next turn opened (its pitch notice was lost) gets the last pitch.
@@ -409,7 +415,7 @@ std::pair<std::uint32_t, std::uint32_t> BattleRoom::EndPointsLocked(int seat, st
 }
 
 void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body, bool bEvent) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     const auto me = static_cast<std::size_t>(seat);
     const std::uint16_t type = bEvent ? kEventGameEndNotice : kGameEndNotice;
     if (m_GameEnd[me]) {
@@ -437,7 +443,7 @@ void BattleRoom::OnGameEnd(int seat, const std::vector<std::uint8_t>& body, bool
 }
 
 void BattleRoom::OnFriendGameEnd(int seat, const std::vector<std::uint8_t>& body) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     const auto me = static_cast<std::size_t>(seat);
     if (m_GameEnd[me]) {
         SendLocked(seat, kFriendGameEndNotice, *m_GameEnd[me]);

@@ -293,11 +293,30 @@ private:
     enum GateId { kGateLoadReady, kGateFirstSceneDone, kGateTopDone, kGateSecondSceneDone, kRoadGates };
     enum class Turn { Ready, Strategy, Aim, Over };
 
+    // The room's lock. What the room sends a seat while it holds the lock goes out as it lets go,
+    // in one write per seat: the packets one request makes (an answer and the notice to both, say)
+    // land on each seat together, never a part of them a moment before the rest.
+    class RoomLock {
+    public:
+        explicit RoomLock(BattleRoom& room) : m_room(room) { room.m_Mutex.lock(); }
+        ~RoomLock() {
+            m_room.FlushLocked();
+            m_room.m_Mutex.unlock();
+        }
+        RoomLock(const RoomLock&) = delete;
+        RoomLock& operator=(const RoomLock&) = delete;
+
+    private:
+        BattleRoom& m_room;
+    };
+
     void Script(int seat);
     // Sends to a seat, remembering what went out (the room lock held).
     void SendLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body);
-    // Writes to the seat's connection now, past drops, holds and the backlog.
+    // Writes to the seat's connection as the room lock is let go, past drops, holds and the backlog.
     void DeliverLocked(int seat, std::uint16_t type, const std::vector<std::uint8_t>& body);
+    // Writes what each seat was delivered under the lock, one write a seat (the lock held).
+    void FlushLocked();
     void OnClosed(int seat);
     void OnReconnect(int seat, int connection, const std::vector<std::uint8_t>& body);
     std::uint8_t BattleStatusLocked(int seat) const;
@@ -335,6 +354,8 @@ private:
     std::optional<std::uint32_t> m_LeagueBalls;  // each seat's balls before the match, by m_LeagueGrades
     std::vector<LeagueGrade> m_LeagueGrades;
     std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Sent;
+    // Delivered under the lock, written as it is let go.
+    std::array<std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>, kSeats> m_Pending;
     struct Drop {
         int seat;
         std::uint16_t type;

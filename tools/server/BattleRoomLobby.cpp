@@ -42,22 +42,22 @@ std::string KindName(std::uint8_t requestType) {
 }  // namespace
 
 void BattleRoom::AddTeam(const OpponentTeam& team) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_Teams.push_back(team);
 }
 
 void BattleRoom::UseAccounts(AccountBook book) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_Accounts = std::move(book);
 }
 
 void BattleRoom::UseGameChannels(ChannelBook book) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_Channels = std::move(book);
 }
 
 void BattleRoom::UseGameEnds(GameEndBook book) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_GameEnds = std::move(book);
 }
 
@@ -93,7 +93,7 @@ GameServerDouble::Handler BattleRoom::Guarded(int seat, std::function<void(const
         try {
             handler(f);
         } catch (const std::exception& e) {
-            std::lock_guard<std::mutex> lock(m_Mutex);
+            const RoomLock lock(*this);
             RefuseLocked(seat, "request " + std::to_string(f.type) + " cannot be read: " + e.what());
         }
     };
@@ -119,14 +119,14 @@ void BattleRoom::ScriptLobby(int seat) {
 }
 
 void BattleRoom::OnBattleServerInfo(int seat) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_bLobby = true;
     const auto port = static_cast<std::uint16_t>(Seat(seat).port());
     SendLocked(seat, kBattleServerInfoAnswer, PacketBody().U8(0).IPv4(GameServerDouble::host()).U16(port).bytes);
 }
 
 void BattleRoom::OnGameChannelInfo(int seat) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     // Before the play ball the way back leaves the room (the lobby's cancel, a popup's way out).
     if (BeforePlayBallLocked() && !me.m_Substitute) LeaveRoomLocked(seat);
@@ -145,7 +145,7 @@ void BattleRoom::OnGameChannelInfo(int seat) {
 }
 
 void BattleRoom::OnLogin(int seat, const GameServerDouble::Frame& f) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     if (f.kind != kSealed || !f.decrypted) {
         RefuseLocked(seat, "the login is not sealed with the connection's session key");
@@ -179,7 +179,7 @@ void BattleRoom::OnLogin(int seat, const GameServerDouble::Frame& f) {
 
 void BattleRoom::OnBaseInfo(int seat, const std::vector<std::uint8_t>& body) {
     const std::uint32_t key = BodyReader(body).U32();
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     const LobbySeat& other = m_Lobby[static_cast<std::size_t>(1 - seat)];
     if (!me.m_bLoggedIn) return RefuseLocked(seat, "base info before the login");
@@ -205,7 +205,7 @@ void BattleRoom::OnJoin(int seat, const std::vector<std::uint8_t>& body, bool bE
     const std::uint8_t level = r.U8();
     const std::uint16_t answer = bEvent ? kChallengeAnswer : kJoinCreateAnswer;
     const std::uint8_t kind = bEvent ? kEventRequest : kNormalRequest;
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     const LobbySeat& other = m_Lobby[static_cast<std::size_t>(1 - seat)];
     std::string why;
@@ -260,7 +260,7 @@ void BattleRoom::OnFriendJoin(int seat, const std::vector<std::uint8_t>& body) {
     r.U8();
     const std::uint8_t level = r.U8();
     const auto battleID = static_cast<std::int32_t>(r.U32());
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     const LobbySeat& other = m_Lobby[static_cast<std::size_t>(1 - seat)];
     std::string why;
@@ -292,7 +292,7 @@ void BattleRoom::OnFriendJoin(int seat, const std::vector<std::uint8_t>& body) {
 
 void BattleRoom::OnOtherTeam(int seat, bool bDetail, const std::vector<std::uint8_t>& body) {
     const std::uint32_t uid = BodyReader(body).U32();
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     const OpponentTeam* other = m_Lobby[static_cast<std::size_t>(1 - seat)].m_Team;
     const std::uint16_t notice = bDetail ? kOtherDetailNotice : kOtherBaseNotice;
@@ -319,7 +319,7 @@ void BattleRoom::OnReady(int seat, const std::vector<std::uint8_t>& body) {
     BodyReader r(body);
     const std::uint32_t uid = r.U32();
     const std::uint8_t ready = r.U8();
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     std::string why;
     if (!Paired() || !me.m_bAskedDetail)
@@ -345,7 +345,7 @@ void BattleRoom::OnReady(int seat, const std::vector<std::uint8_t>& body) {
 
 void BattleRoom::OnMatchError(int seat, const std::vector<std::uint8_t>& body) {
     const std::uint8_t type = BodyReader(body).U8();
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     m_MatchErrors[static_cast<std::size_t>(seat)].push_back(type);
     // Before the play ball the client gives up its room (or its substitute's match) and asks anew.
     if (BeforePlayBallLocked()) LeaveRoomLocked(seat);
@@ -354,7 +354,7 @@ void BattleRoom::OnMatchError(int seat, const std::vector<std::uint8_t>& body) {
 
 void BattleRoom::OnSpecialList(int seat, const std::vector<std::uint8_t>& body) {
     const std::optional<std::vector<std::uint8_t>> answer = ScriptedShop::SpecialListAnswer(body, {}, ScriptedShop::kListSeconds);
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     if (!answer) return RefuseLocked(seat, "a special list of type " + std::to_string(body.empty() ? 0 : body[0] - 1));
     SendLocked(seat, kSpecialListAnswer, *answer);
 }
@@ -386,7 +386,7 @@ void BattleRoom::LeaveRoomLocked(int seat) {
 
 void BattleRoom::OnLostWaitComplete(int seat, const std::vector<std::uint8_t>& body) {
     const std::uint32_t uid = BodyReader(body).U32();
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     const int other = 1 - seat;
     if (!BeforePlayBallLocked() || !Paired() || !m_Lost[static_cast<std::size_t>(other)])
         return RefuseLocked(seat, "the end of a wait for a lost opponent, with no opponent lost before the play ball");

@@ -56,7 +56,7 @@ void BattleRoom::OnSubstituteCreate(int seat, const std::vector<std::uint8_t>& b
     const std::uint8_t eventFlag = r.U8();
     const std::uint8_t level = r.U8();
     const auto finderKey = static_cast<std::int32_t>(r.U32());
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     const bool bEvent = requestType == kEventRequest;
     std::string why;
@@ -91,7 +91,7 @@ void BattleRoom::OnSubstituteCreate(int seat, const std::vector<std::uint8_t>& b
 
 void BattleRoom::OnSubstituteChange(int seat, const std::vector<std::uint8_t>& body, bool bEvent) {
     const std::uint32_t uid = BodyReader(body).U32();
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     const std::uint16_t answer = bEvent ? kChangeEventAIAnswer : kChangeAIAnswer;
     std::string why;
@@ -121,7 +121,7 @@ void BattleRoom::OnSubstituteDetail(int seat, const std::vector<std::uint8_t>& b
     BodyReader r(body);
     const std::uint32_t uid = r.U32();
     const std::uint32_t teamKey = r.U32();
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     std::string why;
     if (!me.m_Substitute)
@@ -141,7 +141,7 @@ void BattleRoom::OnSubstituteDetail(int seat, const std::vector<std::uint8_t>& b
 
 void BattleRoom::OnSubstituteStart(int seat, const std::vector<std::uint8_t>& body) {
     const std::uint32_t uid = BodyReader(body).U32();
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     LobbySeat& me = m_Lobby[static_cast<std::size_t>(seat)];
     // The start's answer carries no result: a start out of turn is refused without one.
     if (!me.m_Substitute || !me.m_Substitute->m_bDetail) return RefuseLocked(seat, "the substitute's start before its detail");
@@ -151,7 +151,7 @@ void BattleRoom::OnSubstituteStart(int seat, const std::vector<std::uint8_t>& bo
 }
 
 void BattleRoom::OnSubstituteLoadReady(int seat) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     if (!PlaysSubstituteLocked(seat)) return RefuseLocked(seat, "a load-ready with no substitute's match");
     SubstituteMatch& match = *m_Lobby[static_cast<std::size_t>(seat)].m_Substitute;
     // The substitute is always ready: the game starts at once (and its notice goes again to a repeat).
@@ -161,7 +161,7 @@ void BattleRoom::OnSubstituteLoadReady(int seat) {
 }
 
 void BattleRoom::OnSubstituteGameEnd(int seat, const std::vector<std::uint8_t>& body, bool bEvent) {
-    std::lock_guard<std::mutex> lock(m_Mutex);
+    const RoomLock lock(*this);
     if (!PlaysSubstituteLocked(seat)) return RefuseLocked(seat, "a game end with no substitute's match");
     SubstituteMatch& match = *m_Lobby[static_cast<std::size_t>(seat)].m_Substitute;
     const std::uint16_t type = bEvent ? kEventGameEndNotice : kGameEndNotice;

@@ -246,6 +246,22 @@ bool GameServerDouble::Send(std::uint16_t type, const std::vector<std::uint8_t>&
     return written;
 }
 
+bool GameServerDouble::SendFrames(const std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>& frames) {
+    bool written = false, wake = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<std::uint8_t> bytes;
+        for (const auto& [type, body] : frames) {
+            const std::vector<std::uint8_t> frame = MakeFrameLocked(type, body, 10);
+            bytes.insert(bytes.end(), frame.begin(), frame.end());
+        }
+        written = WriteLocked(bytes.data(), bytes.size());
+        wake = m_out.bytes > 0 || m_droppedUnreported;
+    }
+    if (wake) Wake();
+    return written;
+}
+
 bool GameServerDouble::SendBytes(const std::vector<std::uint8_t>& bytes) { return Write(bytes.data(), bytes.size()); }
 
 bool GameServerDouble::SendSplit(const std::vector<std::uint8_t>& bytes, const std::vector<std::size_t>& pieces,

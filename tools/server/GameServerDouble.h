@@ -40,6 +40,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/guid/Guid.h"
@@ -141,6 +142,8 @@ public:
     // One frame in one write. The sending calls return false with no connection open, when the
     // socket failed, or when the write dropped the peer.
     bool Send(std::uint16_t type, const std::vector<std::uint8_t>& body, std::uint8_t kind = 10);
+    // The frames (type, body; kind 10) in one write, in order.
+    bool SendFrames(const std::vector<std::pair<std::uint16_t, std::vector<std::uint8_t>>>& frames);
     // Bytes as they stand, in one write (several frames joined, a frame with a bad field).
     bool SendBytes(const std::vector<std::uint8_t>& bytes);
     // The bytes in pieces of the given sizes (the rest in a last piece), a pause between writes. The

@@ -108,6 +108,13 @@ TEST(IoWaitTest, WhatIsOwedDecidesWhetherTheLoopWaits) {
     polled.until = now + 5ms;
     IoWait::Await joined;
     joined.joined = now;
+    joined.joinedCount = 1;
+    // A group's step: the first to send it, then the second, which one of them has heard after.
+    IoWait::Await first = joined, second = joined;
+    first.joined = now - 2ms;
+    IoWait::Await heardFirst = first, heardSecond = second;
+    heardFirst.heard = now - 1ms;
+    heardSecond.heard = now + 1ms;
     struct Case {
         const char* what;
         std::vector<IoWait::Await> awaits;
@@ -126,6 +133,14 @@ TEST(IoWaitTest, WhatIsOwedDecidesWhetherTheLoopWaits) {
         {"I/O under way", {polled}, false, true},
         {"a step both sides report, of a client alone", {joined}, true, false},
         {"a step both sides report, of one client of a group", {joined, IoWait::Await{}}, false, false},
+        {"the step sent by both, neither has heard after the second", {first, second}, true, false},
+        {"the step sent by both, only one has heard after the second", {heardFirst, heardSecond}, true, false},
+        {"the step sent by both, both have heard after the second", {heardSecond, heardSecond}, false, false},
+        {"the step sent once more by one than by the other", {first, [&] {
+             IoWait::Await ahead = second;
+             ahead.joinedCount = 2;
+             return ahead;
+         }()}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -168,8 +168,9 @@ TEST(ScriptedGameServerSeatsTest, APeerThatNeverReadsOnTheMainServerLeavesTheRoa
     StalledPeer stalled{scripted.port()};
     for (int i = 0; !scripted.Main().Connected() && i < 200; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(scripted.Main().Connected());
-    // A million answers of 9 bytes: past what the sockets hold and the output bound.
-    std::thread flood([&stalled] { stalled.Request(103, 1000000); });
+    // A million answers of 9 bytes: past what the sockets hold and the output bound. A slow server
+    // (a sanitizer, a loaded machine) is given the time to read the requests up to its drop.
+    std::thread flood([&stalled] { stalled.Request(103, 1000000, std::chrono::seconds(120)); });
 
     Device device{AskSeat(scripted.port())};
     device.SignUp("member-road", "Hawks", "Ace Hawk");
