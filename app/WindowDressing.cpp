@@ -224,7 +224,7 @@ void WindowDressing::Update(const TBAEPlayInfo* play, const UmpireCrew* umpires)
     DressBodies(play);
     DressUmpires(umpires);
     ShowShadows();
-    DressBalls();
+    DressBalls(play);
     MoveTrail(play);
 }
 
@@ -475,16 +475,30 @@ void WindowDressing::DressUmpires(const UmpireCrew* umpires) {
     }
 }
 
-void WindowDressing::DressBalls() {
+void WindowDressing::DressBalls(const TBAEPlayInfo* play) {
     static const std::shared_ptr<Mesh> sphere = PrimitiveMesh::Sphere(kBallRadius, 12);
+    const auto dress = [](GameObject* go) {
+        if (!go || go->GetComponent<MeshFilter>()) return;
+        go->AddComponent<MeshFilter>()->sharedMesh(sphere);
+        if (!go->GetComponent<Renderer>()) go->AddComponent<Renderer>()->sharedMaterial(Flat(Color::white()));
+    };
+    // The match's balls, each step: a ball its manager makes anew is dressed before it is drawn.
+    if (BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(play)) {
+        const auto object = [](auto* ball) {
+            auto* component = dynamic_cast<Component*>(ball);
+            return component ? component->gameObject() : nullptr;
+        };
+        for (GameObject* go : {object(balls->PTHROW_BALL()), object(balls->ATTACH_BALL()), object(balls->HIT_BALL()),
+                               object(balls->THROW_BALL())})
+            dress(go);
+    }
+    // Every ball of the scene now and then: the whole scene is too many objects to look through
+    // each step.
+    if (m_BallScanIn-- > 0) return;
+    m_BallScanIn = kBallScanSteps;
     for (GameObject* root : Scene::GetRootGameObjects())
-        for (Component* component : root->GetComponentsInChildren<Component>(true)) {
-            if (!dynamic_cast<BObject*>(component)) continue;
-            GameObject* go = component->gameObject();
-            if (go->GetComponent<MeshFilter>()) continue;
-            go->AddComponent<MeshFilter>()->sharedMesh(sphere);
-            if (!go->GetComponent<Renderer>()) go->AddComponent<Renderer>()->sharedMaterial(Flat(Color::white()));
-        }
+        for (Component* component : root->GetComponentsInChildren<Component>(true))
+            if (dynamic_cast<BObject*>(component)) dress(component->gameObject());
 }
 
 void WindowDressing::MoveTrail(const TBAEPlayInfo* play) {

@@ -111,7 +111,10 @@ private:
     void CastShadow(GameObject* body);
     // Shows the shadows cast this step and hides the others.
     void ShowShadows();
-    void DressBalls();
+    // Gives each ball its sphere: the match's balls every step, and every ball of the scene (one
+    // made by other code) on the first step and every kBallScanSteps.
+    void DressBalls(const TBAEPlayInfo* play);
+    static constexpr int kBallScanSteps = 60;
     void MoveTrail(const TBAEPlayInfo* play);
 
     Ref<GameObject> m_Field;
@@ -134,6 +137,7 @@ private:
     // The players' motion clips, looked up once for every body and frame.
     std::shared_ptr<const PlayerMotionSet> m_Motions;
     std::vector<Ref<GameObject>> m_Trail;
+    int m_BallScanIn = 0;  // the steps until the next scan of the scene for balls
     std::vector<Vector3> m_TrailPoints;
     Ref<GameObject> m_TrailBall;
 };

@@ -96,6 +96,8 @@ TMATCHPLAYER_STATE TMatchPlayQRB9RTPlay::UserStep(TMATCHPLAYER_STATE eState) con
         case S::eTPS_QRB9_RTPLAY_STRATEGY_TURN: return S::eTPS_ACTION_TURN_PREPARE;
         case S::eTPS_QRB9_RTPLAY_THROWPOS_TURN: return S::eTPS_ACTION_PTHROW_POS;
         case S::eTPS_QRB9_RTPLAY_THROW: return S::eTPS_ACTION_THROW;
+        // The pitch has reached the catcher: the batter may still swing, late.
+        case S::eTPS_QRB9_RTPLAY_THROW_END: return S::eTPS_ACTION_THROW_END;
         default: return eState;
     }
 }

@@ -177,6 +177,12 @@ TEST(ScriptedGameServerSeatsTest, APeerThatNeverReadsOnTheMainServerLeavesTheRoa
     EXPECT_NE(device.teamKey, 0u);
     EXPECT_TRUE(scripted.LoggedIn(0) == device.name || scripted.LoggedIn(1) == device.name);
     flood.join();
+    // The requests may wait in the server's receive buffer after the flood: the peer reads only once
+    // the server has read them all or dropped it, since what it read sooner would make room for more
+    // answers.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (scripted.Main().Connected() && scripted.Main().Count(103) < 1000000 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::vector<std::uint8_t> got;
     EXPECT_TRUE(stalled.ReadToClose(std::chrono::seconds(10), got)) << "the stalled peer is dropped";
     EXPECT_LT(got.size(), 1000000u * 9);
