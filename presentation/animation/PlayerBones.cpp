@@ -1,6 +1,7 @@
 #include "presentation/animation/PlayerBones.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -283,14 +284,34 @@ bool PlayerBones::EventTime(const PlayerMotionSet& motions, std::string_view mot
     return true;
 }
 
+namespace {
+
+// Each bone's first transform of that name below the root, in the order a name search finds it
+// (depth first, children in order), from one walk of the skeleton rather than a search a bone.
+void CollectBones(const Transform* node, std::array<Transform*, PlayerBones::eBoneCount>& bones) {
+    for (int c = 0; c < node->childCount(); ++c) {
+        Transform* child = node->GetChild(c);
+        const std::string& name = child->gameObject()->name();
+        for (int i = 1; i < PlayerBones::eBoneCount; ++i)
+            if (!bones[static_cast<std::size_t>(i)] && name == kBones[i].name) {
+                bones[static_cast<std::size_t>(i)] = child;
+                break;
+            }
+        CollectBones(child, bones);
+    }
+}
+
+}  // namespace
+
 void PlayerBones::Apply(GameObject* model, const BonePose& pose) {
     Transform* root = Find(model, eRoot);
     if (!root) return;
     root->localPosition({0.0f, -pose.drop, pose.forward});
-    for (int i = 0; i < eBoneCount; ++i) {
-        Transform* bone = i == eRoot ? root : root->FindDescendant(kBones[i].name);
-        if (bone) bone->localRotation(pose.rotation[static_cast<std::size_t>(i)]);
-    }
+    std::array<Transform*, eBoneCount> bones{};
+    bones[eRoot] = root;
+    CollectBones(root, bones);
+    for (int i = 0; i < eBoneCount; ++i)
+        if (Transform* bone = bones[static_cast<std::size_t>(i)]) bone->localRotation(pose.rotation[static_cast<std::size_t>(i)]);
 }
 
 void PlayerBones::Pose(const PlayerMotionSet& motions, GameObject* model, std::string_view motion, bool bLeft) {
