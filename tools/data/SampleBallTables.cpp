@@ -143,10 +143,12 @@ void BallMix(SampleTableSet& out) {
 
 void Course(SampleTableSet& out) {
     // Course weights (percent, THROW_COURSE order: top row left to right, middle, bottom) of the five
-    // course sets a pitcher card names: 0 even, 1 low, 2 the corners, 3 high, 4 away.
+    // course sets a pitcher card names: 0 even, 1 low, 2 the corners, 3 high, 4 away. The corners'
+    // set leans to the corners without living on them: two pitches in three at the corners made a
+    // pitcher walk and strike out a third more batters than any other set's.
     const std::array<std::array<int, 9>, 5> sets = {{{8, 10, 8, 12, 24, 12, 8, 10, 8},
                                                      {4, 6, 4, 10, 18, 10, 14, 20, 14},
-                                                     {16, 6, 16, 8, 8, 8, 16, 6, 16},
+                                                     {11, 9, 11, 10, 18, 10, 11, 9, 11},
                                                      {14, 20, 14, 10, 18, 10, 4, 6, 4},
                                                      {4, 10, 16, 6, 18, 18, 4, 10, 14}}};
     // Breaking pitches keep the ball low in the even set: a third of the top row moves to the bottom.

@@ -128,6 +128,7 @@ void LeagueTable::Side::Add(const Side& o) {
     pitches += o.pitches;
     fouls += o.fouls;
     inningsBatted += o.inningsBatted;
+    outsMade += o.outsMade;
     steals += o.steals;
     caughtStealing += o.caughtStealing;
     pickOffs += o.pickOffs;
@@ -164,6 +165,7 @@ void LeagueTable::AddMatch(const MatchTally& match) {
             side.fouls += line.fouls;
         }
         side.runs += line.runs;
+        side.outsMade += std::max(line.OutsMade(), 0);
         sides[field].errors += line.record.errors;
         side.steals += line.record.Count(RUNNER_PLAY_KIND::eRPK_STOLEN_BASE);
         side.caughtStealing += line.record.Count(RUNNER_PLAY_KIND::eRPK_CAUGHT_STEALING);
@@ -337,7 +339,9 @@ double LeagueTable::PitchesPerStart() const { return Ratio(m_StartPitches, m_Sta
 double LeagueTable::Major(const Figure& figure) const {
     if (figure.major < 0.0 || m_bWholeGames || !figure.perGame) return figure.major;
     const Side both = Both();
-    return figure.major * Ratio(both.inningsBatted, both.teamGames) / 9.0;
+    // A match that begins late in the game, or in the middle of an inning, plays that share of a
+    // team-game's 27 outs.
+    return figure.major * Ratio(both.outsMade, both.teamGames) / 27.0;
 }
 
 std::string LeagueTable::MajorMark(double value, double major) {
@@ -359,11 +363,12 @@ void LeagueTable::Print(std::ostream& out) const {
     const Side both = Both();
     const double innings = Ratio(both.inningsBatted, both.teamGames);
     char line[192];
-    std::snprintf(line, sizeof line, "%lld matches, %lld team-games, %lld plate appearances, %.2f innings batted a team-game",
+    std::snprintf(line, sizeof line,
+                  "%lld matches, %lld team-games, %lld plate appearances, %.2f innings batted and %.1f outs made a team-game",
                   static_cast<long long>(m_Matches), static_cast<long long>(TEAM_GAMES()),
-                  static_cast<long long>(both.plateAppearances), innings);
+                  static_cast<long long>(both.plateAppearances), innings, Ratio(both.outsMade, both.teamGames));
     out << line;
-    if (!m_bWholeGames) out << " (the earlier innings are recorded scenes: MLB's figures a team-game are scaled to the innings batted)";
+    if (!m_bWholeGames) out << " (the earlier innings are recorded scenes: MLB's figures a team-game are scaled to the outs made)";
     out << "\n";
     std::snprintf(line, sizeof line, "wins: the user's side (away) %lld, the home side %lld, draws %lld (%lld of them 0-0)\n",
                   static_cast<long long>(m_AwayWins), static_cast<long long>(m_HomeWins),

@@ -35,7 +35,7 @@ public:
         int64_t teamGames = 0;
         int64_t plateAppearances = 0, atBats = 0, hits = 0, doubles = 0, triples = 0, homeRuns = 0;
         int64_t walks = 0, hitByPitch = 0, strikeOuts = 0, calledThirdStrikes = 0, sacrificeBunts = 0;
-        int64_t doublePlays = 0, runs = 0, pitches = 0, fouls = 0, inningsBatted = 0;
+        int64_t doublePlays = 0, runs = 0, pitches = 0, fouls = 0, inningsBatted = 0, outsMade = 0;
         int64_t steals = 0, caughtStealing = 0, pickOffs = 0;
         int64_t errors = 0, pitchersUsed = 0;  // in the field
         void Add(const Side& other);

@@ -156,6 +156,7 @@ TEST(LeagueTableTest, AHandScoredMatchGivesItsFigures) {
     EXPECT_EQ(table.AWAY_WINS(), 0);
     EXPECT_EQ(table.Both().pickOffs, 1);
     EXPECT_EQ(table.SIDE(0).inningsBatted, 2);
+    EXPECT_EQ(table.SIDE(0).outsMade, 6);  // a strike-out, a double play, then three outs
     // Three appearances: 900 threw 19 pitches, 901 threw 5 and 100 threw 16.
     EXPECT_NEAR(table.PitchesPerAppearance(), 40.0 / 3, 1e-9);
     EXPECT_NEAR(table.PitchesPerStart(), 35.0 / 2, 1e-9);  // the starters 900 and 100
