@@ -780,7 +780,7 @@ bool Client::Start(const CommandLine& cl, std::ostream& out) {
     m->session = std::make_unique<ClientSession>(ClientSession{*scene.host, out, [this] { m->trace->AfterFrame(); },
                                                                [this] { return m->scene.Failed(); },
                                                                [this] { return m->scene.FailureText(); },
-                                                               m->screens.get()});
+                                                               m->screens.get(), nullptr});
     return true;
 }
 

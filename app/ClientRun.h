@@ -34,6 +34,9 @@ struct ClientSession {
     std::function<bool()> failed;
     std::function<std::string()> failure;
     SignInScreens* screens = nullptr;
+    // While this answers true, the sign-in road leaves the title's start button untouched and the
+    // title on screen (a picture run takes the title's picture first).
+    std::function<bool()> holdTitle;
 };
 using ClientJob = std::function<int(ClientSession&)>;
 

@@ -188,9 +188,11 @@ bool RunSignInRoad(ClientSession& session) {
         out << "server: sign-in failed: the client did not start through a main server\n";
         return false;
     }
+    const RunUntil runUntil = RoadRunUntil(session);
+    if (session.holdTitle && !runUntil([&] { return !session.holdTitle(); }, "sign-in failed", "the title held on screen"))
+        return false;
     // The title's start button: the channel list of the main server.
     ui->OnClick(static_cast<int32_t>(BTC_TYPE::eBTC_ONLINE_PLAY));
-    const RunUntil runUntil = RoadRunUntil(session);
     if (!runUntil([&] { return screens->Done() || screens->FirstRun(); }, "sign-in failed", "no play information"))
         return false;
 

@@ -111,6 +111,8 @@ public:
     // Every picture asked for is written.
     bool done() const { return !wanted() || (m_buyPopup && (!m_folder || (m_inGame && m_taken.size() == std::size(kMoments)))); }
     bool buyPopupWritten() const { return m_buyPopup; }
+    // Whether a folder run has written the title's picture (a one-file run takes none).
+    bool titleWritten() const { return !m_folder || m_taken.count(kMoments[0].file) > 0; }
 
     // Before the frame is drawn: a screen giving way before it settled is taken from the last
     // picture, which still shows it.
@@ -295,6 +297,8 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
         }
         if (pictures.wanted()) pictures.AfterDraw(drawer, session.out, failure, ScoreNote(hud.get(), MatchOnTheField()));
     };
+    // A user sees the title until he touches it: the road touches it once its picture is written.
+    session.holdTitle = [&] { return pictures.wanted() && !pictures.titleWritten() && failure.empty() && !closed; };
     const std::function<std::string()> failureText = session.failure;
     session.failed = [&] { return closed || !failure.empty() || (failed && failed()); };
     session.failure = [&] {
@@ -302,6 +306,7 @@ int RunServerRoadInWindow(ClientSession& session, uint32_t seed, const std::stri
         return failure.empty() && failureText ? failureText() : failure;
     };
     const int rc = RunServerJob(session, seed);
+    session.holdTitle = nullptr;
     if (closed) session.out << "window: closed\n";
     if (!failure.empty()) {
         session.out << "window: " << failure << "\n";

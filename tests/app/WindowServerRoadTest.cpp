@@ -163,7 +163,8 @@ TEST_F(WindowServerRoadTest, TheRoadRunsInTheWindowAndPicturesTheShopsBuyPopup) 
 // is written and drawn from the art, not mostly as flat untextured blocks (a failure names the
 // screen's largest flat block), and shows no text cut short; and the screens fit the landscape
 // window: the team screen's second row of line-up cards stands clear of the inventory list, whose
-// rows run inside its view, and the lobby tutorial's prompt shows its letters inside its text's box.
+// rows run inside its view, the title shows its logo (the road touches it once it is pictured), and
+// the lobby tutorial's prompt shows its letters inside its text's box.
 TEST_F(WindowServerRoadTest, ThePictureSetShowsItsScreensDrawnFromTheArtWithTheirRowsApartAndTheirTextsWhole) {
     const app::CommandLine cl = WindowRun(dir.str() + "/set/");
     ASSERT_FALSE(HasFailure());
@@ -209,6 +210,18 @@ TEST_F(WindowServerRoadTest, ThePictureSetShowsItsScreensDrawnFromTheArtWithThei
         EXPECT_GE(row.y0, seen.inventory->y0) << row.str() << " outside " << seen.inventory->str();
         EXPECT_LE(row.y1, seen.inventory->y1) << row.str() << " outside " << seen.inventory->str();
     }
+
+    // The title is pictured as a user sees it before touching it: the logo's red ribbon across the
+    // middle under the caption, not the loading window the touch brings up.
+    const engine::ImageConversion::Image title = Picture(dir.str() + "/set/title.png");
+    ASSERT_EQ(title.height, kPictureHeight);
+    int ribbon = 0;
+    for (int y = title.height * 3 / 8; y < title.height / 2; ++y)
+        for (int x = title.width / 4; x < title.width * 3 / 4; ++x) {
+            const std::uint8_t* p = &title.pixels[(static_cast<std::size_t>(y) * title.width + x) * 4];
+            if (p[0] > 150 && p[1] < 120 && p[2] < 110) ++ribbon;
+        }
+    EXPECT_GT(ribbon, title.width * title.height / 40) << "of the title's pixels are the logo's ribbon";
 
     ASSERT_TRUE(seen.dialog && seen.dialogText) << "the lobby tutorial's dialog never showed";
     const engine::ImageConversion::Image lobby = Picture(dir.str() + "/set/lobby.png");

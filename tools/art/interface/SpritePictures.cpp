@@ -249,6 +249,40 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
             cairo_fill(p.cr());
             cairo_pattern_destroy(glow);
         });
+        // The title's logo under its caption: a baseball over two crossed bats, and a ribbon across
+        // the middle that carries the game's name (the caption is the title screen's own text).
+        add(R"(^title_logo$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            cairo_t* cr = p.cr();
+            const double line = std::max(1.0, h * 0.012);
+            for (int side : {-1, 1}) {
+                cairo_save(cr);
+                cairo_translate(cr, w / 2, h * 0.42);
+                cairo_rotate(cr, side * 0.42);
+                const double l = w * 0.36, knob = h * 0.035, barrel = h * 0.05, handle = h * 0.022;
+                p.Polygon({-l, -handle, l * 0.1, -barrel, l, -barrel * 0.9, l, barrel * 0.9, l * 0.1, barrel, -l, handle});
+                p.FillShaded(palette::kBronze.Shade(0.25), -barrel, barrel);
+                p.StrokeWith(palette::kInk, line);
+                p.Circle(-l, 0, knob);
+                p.Fill(palette::kBronze.Shade(-0.2));
+                cairo_restore(cr);
+            }
+            Ball(p, w / 2, h * 0.3, h * 0.22);
+            p.Circle(w / 2, h * 0.3, h * 0.22);
+            p.StrokeWith(palette::kInk, line);
+            const double top = h * 0.38, bottom = h * 0.64, inset = w * 0.1, tail = w * 0.07;
+            for (int side : {-1, 1}) {
+                const double edge = side < 0 ? inset : w - inset, outer = edge + side * tail * 1.6;
+                p.Polygon({edge, top + h * 0.06, outer, top + h * 0.06, outer - side * tail * 0.5, (top + bottom) / 2 + h * 0.06,
+                           outer, bottom + h * 0.06, edge, bottom + h * 0.06});
+                p.Fill(palette::kBrick.Shade(-0.35));
+                p.StrokeWith(palette::kInk, line);
+            }
+            p.Polygon({inset, top, w - inset, top, w - inset, bottom, inset, bottom});
+            p.FillShaded(palette::kBrick, top, bottom);
+            p.StrokeWith(palette::kInk, line);
+            p.Line(inset + line * 3, top + line * 3, w - inset - line * 3, top + line * 3, palette::kGold, line);
+            p.Line(inset + line * 3, bottom - line * 3, w - inset - line * 3, bottom - line * 3, palette::kGold, line);
+        });
         // The loading spinner: a ring of dots fading round it.
         add(R"(^ico_loading$)", [](const Painter& p, double w, double h, const std::smatch&) {
             const double r = std::min(w, h) * 0.36;
