@@ -47,9 +47,11 @@ namespace {
 // screen's fade of a second or so at 60 frames a second, the local server's answers within a few
 // frames each), so the budget is generous, also for a server slow to answer (a frame after a
 // request waits for its answer, up to the connection layer's answer window), and a slow renderer
-// or a loaded machine, whose frames take longer, never runs it out. The wall-clock guard, far above it, only
-// catches a client that stopped making frames. Frames spent waiting to get a lost connection back
-// do not count: the reconnection's own schedule bounds them.
+// or a loaded machine, whose frames take longer, never runs it out. The wall-clock guard, far above
+// any frame's time, only catches a client that stopped making frames: it bounds the time from one
+// frame to the next, not a whole step, which a slow renderer under a sanitizer on a loaded machine
+// may take longer over. Frames spent waiting to get a lost connection back do not count: the
+// reconnection's own schedule bounds them.
 constexpr int kRoadStepFrames = 20000;
 constexpr auto kRoadWallGuard = std::chrono::minutes(5);
 
@@ -155,7 +157,6 @@ RunUntil RoadRunUntil(ClientSession& session) {
             *said = true;
             return false;
         };
-        const auto guard = std::chrono::steady_clock::now() + kRoadWallGuard;
         int frames = 0;
         for (;;) {
             if (const std::string lost = LostServerText(); !lost.empty()) return fail(std::string(failed) + ": " + lost);
@@ -165,14 +166,15 @@ RunUntil RoadRunUntil(ClientSession& session) {
             if (!reconnecting && CloseNotice(out)) continue;
             if (!reconnecting && ++frames > kRoadStepFrames)
                 return fail(std::string(failed) + ": " + missing + " within " + std::to_string(kRoadStepFrames) + " frames");
-            if (std::chrono::steady_clock::now() > guard)
-                return fail(std::string(failed) + ": " + missing + " within " +
-                            std::to_string(std::chrono::duration_cast<std::chrono::minutes>(kRoadWallGuard).count()) +
-                            " minutes");
+            const auto begin = std::chrono::steady_clock::now();
             PlayerLoop::RunFrame();
             session.afterFrame();
             session.screens->Step();
             engine::IoWait::ForCurrent();
+            if (std::chrono::steady_clock::now() - begin > kRoadWallGuard)
+                return fail(std::string(failed) + ": " + missing + ", a frame of the client took over " +
+                            std::to_string(std::chrono::duration_cast<std::chrono::minutes>(kRoadWallGuard).count()) +
+                            " minutes");
         }
     };
 }

@@ -38,6 +38,10 @@
 #include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/animation/Umpire.h"
+#include "engine/anim/Animator.h"
+#include "foundation/TINFO.h"
+#include "match/physics/BBHitBallObject.h"
+#include "match/physics/BBPithcerThrowBall.h"
 #include "presentation/animation/UmpireManager.h"
 #include "tables/SIAnimationNameTBL.h"
 
@@ -436,6 +440,7 @@ void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
         name = (clipID >= 2000008 ? "P_RU_" : "P_RS_") + name.substr(7);
     if (!figure.own) {
         PlayerBones::Pose(*m_Motions, body->OBJECT(), name, left);
+        if (player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER) AimSwingAtContact(body->OBJECT(), name, *player);
         return;
     }
     // A headless body holds no clock: its motion runs from the step it was asked for.
@@ -445,6 +450,52 @@ void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
     }
     const float length = known && row->Length > 0.0f ? row->Length : 1.0f;
     PlayerBones::Apply(figure.object.get(), PlayerBones::Sample(*m_Motions, name, (Time::time() - figure.motionStart) / length, left));
+}
+
+void WindowDressing::AimSwingAtContact(GameObject* model, const std::string& motion, const TBAEPlayer& batter) {
+    // The swing clip is one swing, solved for a pitch at the knees over the plate's front: around
+    // its contact the chest turns the arms and the bat towards the ball (the pitch as it comes, the
+    // batted ball where it left the bat), fully about contact and not at all a fifth of the motion
+    // before or after it, so the barrel meets a high, low, inside or outside pitch.
+    const BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(batter.PLAY_INFO());
+    if (const BBHitBallObject* hit = balls ? balls->HIT_BALL() : nullptr) {
+        if (hit != m_SwingBall) m_SwingTarget = hit->transform()->position();
+        m_SwingBall = hit;
+    } else if (const BBPithcerThrowBall* pitch = balls ? balls->PTHROW_BALL() : nullptr) {
+        m_SwingTarget = pitch->transform()->position();
+        m_SwingBall = nullptr;
+    }
+    float contact = 0.0f;
+    if (!model || !PlayerBones::EventTime(*m_Motions, motion, "contact", contact)) return;
+    const Animator* animator = model->GetComponent<Animator>();
+    Transform* chest = PlayerBones::Find(model, PlayerBones::eChest);
+    Transform* hand = PlayerBones::Find(model, PlayerBones::eHandR);
+    Transform* grip = PlayerBones::FindDummy(model, PlayerBones::eBatR);
+    if (!animator || !animator->isInitialized() || !chest || !hand || !grip) return;
+    const float t = animator->IsInTransition(0) ? animator->GetNextAnimatorStateInfo(0).normalizedTime
+                                                : animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    constexpr float kHold = 0.05f, kReach = 0.2f;  // of the motion, on either side of contact
+    const float weight = 1.0f - std::min(1.0f, std::max(0.0f, std::fabs(t - contact) - kHold) / kReach);
+    if (weight <= 0.0f) return;
+    // The bat's line in the grip (the part's rest frame); the point along its barrel as far from
+    // the chest as the pitch is, so the turn brings that point onto it.
+    const Vector3 target = m_SwingTarget;
+    const Vector3 line = hand->rotation() * Vector3(0.0f, -0.5f, -0.866f);
+    const Vector3 pivot = chest->position();
+    const float reach = (target - pivot).magnitude();
+    float along = kBarrelReach;
+    for (float d = kBarrelStart; d <= kBatLength; d += 0.01f)
+        if (std::fabs((grip->position() + line * d - pivot).magnitude() - reach) <
+            std::fabs((grip->position() + line * along - pivot).magnitude() - reach))
+            along = d;
+    const Vector3 from = grip->position() + line * along - pivot, to = target - pivot;
+    if (from.sqrMagnitude() < 1e-4f || to.sqrMagnitude() < 1e-4f) return;
+    Quaternion turn = Quaternion::FromToRotation(from, to);
+    // A contact point far from the swing's (a pitch in the dirt, a pitch-out) turns it no further.
+    constexpr float kMostTurn = 35.0f;
+    const float angle = Quaternion::Angle(Quaternion::identity(), turn);
+    if (angle > kMostTurn) turn = Quaternion::Slerp(Quaternion::identity(), turn, kMostTurn / angle);
+    chest->rotation(Quaternion::Slerp(Quaternion::identity(), turn, weight) * chest->rotation());
 }
 
 void WindowDressing::DressUmpires(const UmpireCrew* umpires) {

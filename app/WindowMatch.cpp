@@ -161,8 +161,10 @@ bool WindowMatch::Start() {
     m_Hud->Build();
     if (m_Drawer) m_Drawer->sky(WindowDressing::SkyPicture());
     // The looks and the HUD follow the match step by step (a frame holds no step or one), so one seed
-    // dresses one scene whatever the frames.
-    auto dress = [this] {
+    // dresses one scene whatever the frames. They are dressed once the step's frame is over: the
+    // frame's later updates (the swing that meets the ball, the catch) come after the match's
+    // step observer, and the picture shows the frame as it ends.
+    m_Dress = [this] {
         TMatchPlayQRB9AIPlay* mode = SIM().MODE();
         const TBAEPlayInfo* play = mode ? mode->TPLAY_INFO() : nullptr;
         m_Dressing.Update(play, mode ? mode->UP_MANAGER() : nullptr);
@@ -170,14 +172,18 @@ bool WindowMatch::Start() {
         m_Hud->Step(play, board ? board->BOARD() : nullptr, TINFO::UI_MANAGER(), static_cast<float>(StepSeconds()));
         if (CrowdGroupManager* crowd = TINFO::CROWD_MANAGER(); crowd && m_bWide) crowd->CULL_CAMERA(m_ViewEye);
     };
-    SIM().OnStep([dress](uint64_t) { dress(); });
-    dress();
+    m_Dress();
     return true;
 }
 
 bool WindowMatch::PumpEvents() { return m_Window->PumpEvents(); }
 
-bool WindowMatch::Step() { return m_Job->Step(); }
+bool WindowMatch::Step() {
+    const uint64_t before = STEPS();
+    const bool more = m_Job->Step();
+    if (STEPS() != before && m_Dress) m_Dress();
+    return more;
+}
 
 uint64_t WindowMatch::STEPS() const { return SIM().STEPS(); }
 

@@ -150,6 +150,8 @@ private:
     std::unique_ptr<WindowPhoto> m_Photo;
     void GivePhotoRenderer();
     std::function<void(WindowMatch&)> m_OnFrame;
+    // Dresses the figures, the HUD and the crowd for the step just played.
+    std::function<void()> m_Dress;
     Options m_Options;
     // The wide or close view's camera; the crowd is culled for the wide one.
     engine::GameObject* m_ViewEye = nullptr;

@@ -1,9 +1,11 @@
 // The window picture's moments of the play (--screenshot-at) in the AI match of seed 5 (Xvfb under
 // scripts/test.sh): the match stops at the step each moment names, at or after the steps asked,
 // and the close view at that step shows the ball at the moment's player; the options' bad values
-// are command-line errors. A test that cannot open its window fails and says why.
+// are command-line errors; at contact the drawn bat meets the ball. A test that cannot open its
+// window fails and says why.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,7 @@
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
+#include "presentation/animation/PlayerBones.h"
 #include "support/RegistryFixture.h"
 #include "support/app/WindowMatchRun.h"
 
@@ -128,6 +131,38 @@ TEST_F(WindowMomentTest, TheMomentAndTheViewAreCheckedOnTheCommandLine) {
         } catch (const app::CommandLineError& e) {
             EXPECT_EQ(std::string(e.what()), bad.says);
         }
+    }
+}
+
+// At the step a swing meets the pitch, the batter's figure as drawn holds the bat across the ball's
+// place: the bat's line (from the grip along the part, as far as its end) passes within a quarter
+// metre of the ball, for a left-handed and a right-handed batter (the first contact, a later one
+// from the other box, and one of a low pitch). The figure shows the pose of the motion the batter
+// has as the step ends, not the swing's first frame.
+TEST_F(WindowMomentTest, AtContactTheBatMeetsTheBall) {
+    for (const int64_t after : {0, 2000, 5000}) {
+        SCOPED_TRACE("the contact after step " + std::to_string(after));
+        float miss = -1.0f, side = 0.0f;
+        const std::string failure = WithWindowMatch(5, true, kWidth, kHeight, [&](app::WindowMatch& match) -> std::string {
+            std::string why;
+            if (!match.PlayToPicture(after, app::WindowMoment::eContact, why)) return why;
+            const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
+            const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
+            GameObject* figure = match.DRESSING().FIGURE(batter);
+            const Transform* hand = figure ? PlayerBones::Find(figure, PlayerBones::eHandR) : nullptr;
+            const Transform* grip = figure ? PlayerBones::FindDummy(figure, PlayerBones::eBatR) : nullptr;
+            if (!hand || !grip) return "the batter's figure has no bat hand";
+            auto* ball = dynamic_cast<engine::Component*>(TBAEPlayInfo::MATCH_BALLS(play)->GetBallObject());
+            const Vector3 at = ball->transform()->position();
+            const Vector3 line = hand->rotation() * Vector3(0.0f, -0.5f, -0.866f);
+            const float along = std::clamp(Vector3::Dot(at - grip->position(), line), 0.0f, app::WindowDressing::kBatLength);
+            miss = (at - (grip->position() + line * along)).magnitude();
+            side = figure->transform()->position().x;
+            return "";
+        });
+        EXPECT_EQ(failure, "");
+        EXPECT_GE(miss, 0.0f);
+        EXPECT_LT(miss, 0.25f) << "the batter in the box at x " << side;
     }
 }
 

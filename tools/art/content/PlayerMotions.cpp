@@ -129,9 +129,12 @@ constexpr BatKey kStance{10.0f, 20.0f, 0.0f, 0.0f, 0.0f, Turn(23.7f, -51.0f, 96.
 // The load: the same grip wound further back, the front knee up.
 constexpr BatKey kLoad{18.0f, 35.0f, 1.0f, 0.0f, 0.0f, kStance.upperArmR, kStance.lowerArmR, kStance.handR,
                    kStance.upperArmL, kStance.lowerArmL, kStance.handL};
-// Contact: the hips and chest open to the pitcher, the bat level over the plate.
-constexpr BatKey kContactKey{-35.0f, -50.0f, 0.0f, 1.0f, 1.0f, Turn(33.3f, -10.3f, 25.2f), Turn(-74.1f),
-                         Turn(0.4f, -40.8f, 73.8f), Turn(0.7f, -10.2f, 50.2f), Turn(0.0f), Turn(-57.4f, -47.4f, 87.2f)};
+// Contact: the chest open to the pitcher, the hands out in front of the body and the barrel across
+// the plate where a pitch at the knees over its front meets it (the arms solved on the skeleton so
+// the barrel, two thirds of the bat out, reaches that point from the right-hander's place in the
+// box, with both hands on the handle).
+constexpr BatKey kContactKey{-11.5f, -73.7f, 0.0f, 1.0f, 1.0f, Turn(48.9f, 39.9f, 7.6f), Turn(-35.3f),
+                         Turn(-12.2f, -54.6f, 36.7f), Turn(19.6f, 16.2f, 34.0f), Turn(0.0f), Turn(-9.6f, -48.2f, 13.5f)};
 // The extension: the bat carried round towards the pitcher's side.
 constexpr BatKey kExtend{-60.0f, -85.0f, 0.0f, 1.0f, 1.0f, Turn(54.2f, -14.6f, 38.9f), Turn(-95.2f), Turn(2.4f, -57.1f, 71.6f),
                      Turn(2.9f, -2.1f, 55.4f), Turn(-0.1f), Turn(-141.0f, 10.5f, 68.9f)};
