@@ -39,7 +39,6 @@
 #include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/animation/Umpire.h"
 #include "engine/anim/Animator.h"
-#include "foundation/TINFO.h"
 #include "match/physics/BBHitBallObject.h"
 #include "match/physics/BBPithcerThrowBall.h"
 #include "presentation/animation/UmpireManager.h"
@@ -469,26 +468,26 @@ void WindowDressing::AimSwingAtContact(GameObject* model, const std::string& mot
     if (!model || !PlayerBones::EventTime(*m_Motions, motion, "contact", contact)) return;
     const Animator* animator = model->GetComponent<Animator>();
     Transform* chest = PlayerBones::Find(model, PlayerBones::eChest);
-    Transform* hand = PlayerBones::Find(model, PlayerBones::eHandR);
-    Transform* grip = PlayerBones::FindDummy(model, PlayerBones::eBatR);
-    if (!animator || !animator->isInitialized() || !chest || !hand || !grip) return;
+    Vector3 probe;
+    if (!animator || !animator->isInitialized() || !chest || !PlayerBones::BatPoint(model, 0.0f, probe)) return;
     const float t = animator->IsInTransition(0) ? animator->GetNextAnimatorStateInfo(0).normalizedTime
                                                 : animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
     constexpr float kHold = 0.05f, kReach = 0.2f;  // of the motion, on either side of contact
     const float weight = 1.0f - std::min(1.0f, std::max(0.0f, std::fabs(t - contact) - kHold) / kReach);
     if (weight <= 0.0f) return;
-    // The bat's line in the grip (the part's rest frame); the point along its barrel as far from
-    // the chest as the pitch is, so the turn brings that point onto it.
+    // The point along the barrel as far from the chest as the ball is, so the turn brings that
+    // point onto it (the middle when none is).
     const Vector3 target = m_SwingTarget;
-    const Vector3 line = hand->rotation() * Vector3(0.0f, -0.5f, -0.866f);
     const Vector3 pivot = chest->position();
     const float reach = (target - pivot).magnitude();
-    float along = kBarrelReach;
-    for (float d = kBarrelStart; d <= kBatLength; d += 0.01f)
-        if (std::fabs((grip->position() + line * d - pivot).magnitude() - reach) <
-            std::fabs((grip->position() + line * along - pivot).magnitude() - reach))
-            along = d;
-    const Vector3 from = grip->position() + line * along - pivot, to = target - pivot;
+    Vector3 from;
+    PlayerBones::BatPoint(model, PlayerBones::kBarrelMiddle, from);
+    for (float d = PlayerBones::kBarrelStart; d <= PlayerBones::kBatLength; d += 0.01f)
+        if (PlayerBones::BatPoint(model, d, probe) &&
+            std::fabs((probe - pivot).magnitude() - reach) < std::fabs((from - pivot).magnitude() - reach))
+            from = probe;
+    from = from - pivot;
+    const Vector3 to = target - pivot;
     if (from.sqrMagnitude() < 1e-4f || to.sqrMagnitude() < 1e-4f) return;
     Quaternion turn = Quaternion::FromToRotation(from, to);
     // A contact point far from the swing's (a pitch in the dirt, a pitch-out) turns it no further.

@@ -50,6 +50,7 @@ class Mesh;
 }  // namespace engine
 
 namespace ballpark {
+class BBHitBallObject;
 class TBAEObject;
 class TBAEPlayInfo;
 class TBAEPlayer;
@@ -61,10 +62,6 @@ namespace ballpark::app {
 
 class WindowDressing {
 public:
-    // How far along the bat from the grip its barrel begins, its middle lies and it ends, in metres.
-    static constexpr float kBarrelStart = 0.55f;
-    static constexpr float kBarrelReach = 0.68f;
-    static constexpr float kBatLength = 0.79f;
     static constexpr Color kGrass{0.29f, 0.56f, 0.22f, 1.0f};
     static constexpr Color kInnerGrass{0.33f, 0.60f, 0.25f, 1.0f};
     static constexpr Color kDirt{0.68f, 0.49f, 0.32f, 1.0f};
@@ -114,7 +111,7 @@ private:
     // Where the swing aims: the pitch as it comes, then the batted ball (m_SwingBall) where it
     // was first seen.
     Vector3 m_SwingTarget = Vector3::zero();
-    const void* m_SwingBall = nullptr;
+    const BBHitBallObject* m_SwingBall = nullptr;
     void DressBodies(const TBAEPlayInfo* play);
     void DressUmpires(const UmpireCrew* umpires);
     // The shadow of the body (a model with the skeleton) placed under it this step.

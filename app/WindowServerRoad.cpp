@@ -112,7 +112,11 @@ public:
     bool done() const { return !wanted() || (m_buyPopup && (!m_folder || (m_inGame && m_taken.size() == std::size(kMoments)))); }
     bool buyPopupWritten() const { return m_buyPopup; }
     // Whether a folder run has written the title's picture (a one-file run takes none).
-    bool titleWritten() const { return !m_folder || m_taken.count(kMoments[0].file) > 0; }
+    bool titleWritten() const {
+        for (const Moment& moment : kMoments)
+            if (moment.group == TPUI_GROUP::eTG_LOGO) return !m_folder || m_taken.count(moment.file) > 0;
+        return true;
+    }
 
     // Before the frame is drawn: a screen giving way before it settled is taken from the last
     // picture, which still shows it.

@@ -303,6 +303,13 @@ void CollectBones(const Transform* node, std::array<Transform*, PlayerBones::eBo
 
 }  // namespace
 
+bool PlayerBones::BatPoint(GameObject* model, float along, Vector3& point) {
+    const Transform* grip = FindDummy(model, eBatR);
+    if (!grip) return false;
+    point = grip->position() + grip->rotation() * (kBatLine * along);
+    return true;
+}
+
 void PlayerBones::Apply(GameObject* model, const BonePose& pose) {
     Transform* root = Find(model, eRoot);
     if (!root) return;

@@ -101,6 +101,16 @@ public:
     // The dummy of that kind under the model's skeleton, or none.
     static Transform* FindDummy(GameObject* model, Dummy dummy);
 
+    // The gripped bat as its part is made: from the grip (the right hand's bat dummy) its line runs
+    // down and back in the hand's standing frame; its barrel lies between kBarrelStart and
+    // kBatLength metres along it, its middle at kBarrelMiddle.
+    static constexpr Vector3 kBatLine{0.0f, -0.5f, -0.866f};
+    static constexpr float kBarrelStart = 0.55f;
+    static constexpr float kBarrelMiddle = 0.68f;
+    static constexpr float kBatLength = 0.79f;
+    // The world point that far along the bat the model grips, or none without a bat dummy.
+    static bool BatPoint(GameObject* model, float along, Vector3& point);
+
     // The local rotation of every bone for the motion at normalised time t (a held motion, such as
     // waiting or running, repeats each whole unit; another holds its end past 1). `bLeft` mirrors
     // the pose: a left-hander's throw, a left-handed batter (a "B_L_" clip is mirrored anyway).

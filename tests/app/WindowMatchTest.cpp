@@ -575,7 +575,7 @@ TEST_F(WindowMatchTest, TheIdPassFollowsTheBattersArmsThroughASwing) {
             // (down and back in the hand's standing frame).
             Transform* grip = PlayerBones::FindDummy(model, PlayerBones::eBatR);
             if (!grip || !model->transform()->Find("eAE_BAT")) return "the batter has no bat";
-            const std::pair<int, int> barrel = pixelOf(grip->TransformPoint(Vector3(0.0f, -0.5f, -0.866f) * 0.6f));
+            const std::pair<int, int> barrel = pixelOf(grip->TransformPoint(PlayerBones::kBatLine * 0.6f));
             GameObject* batHit = drawer.ObjectAt(barrel.first, barrel.second);
             if (worn(batHit, "eAE_BAT")) batHit = model->transform()->Find("eAE_BAT")->gameObject();
             frames.push_back({motion, pixel, barrel, arm ? "an arm" : hit ? hit->name() : "nothing",

@@ -149,14 +149,14 @@ TEST_F(WindowMomentTest, AtContactTheBatMeetsTheBall) {
             const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
             const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
             GameObject* figure = match.DRESSING().FIGURE(batter);
-            const Transform* hand = figure ? PlayerBones::Find(figure, PlayerBones::eHandR) : nullptr;
-            const Transform* grip = figure ? PlayerBones::FindDummy(figure, PlayerBones::eBatR) : nullptr;
-            if (!hand || !grip) return "the batter's figure has no bat hand";
+            Vector3 grip, end;
+            if (!figure || !PlayerBones::BatPoint(figure, 0.0f, grip) || !PlayerBones::BatPoint(figure, 1.0f, end))
+                return "the batter's figure has no bat hand";
             auto* ball = dynamic_cast<engine::Component*>(TBAEPlayInfo::MATCH_BALLS(play)->GetBallObject());
             const Vector3 at = ball->transform()->position();
-            const Vector3 line = hand->rotation() * Vector3(0.0f, -0.5f, -0.866f);
-            const float along = std::clamp(Vector3::Dot(at - grip->position(), line), 0.0f, app::WindowDressing::kBatLength);
-            miss = (at - (grip->position() + line * along)).magnitude();
+            const Vector3 line = end - grip;
+            const float along = std::clamp(Vector3::Dot(at - grip, line), 0.0f, PlayerBones::kBatLength);
+            miss = (at - (grip + line * along)).magnitude();
             side = figure->transform()->position().x;
             return "";
         });

@@ -44,7 +44,7 @@ protected:
     // The bat's line in the world, from the right hand's grip: the part generator lays the bat
     // down and back in the hand's rest frame.
     Vector3 BatLine() const {
-        return PB::FindDummy(model, PB::eBatR)->rotation() * Vector3(0.0f, -0.5f, -0.866f);
+        return PB::FindDummy(model, PB::eBatR)->rotation() * PB::kBatLine;
     }
     static void ExpectNear(const Vector3& a, const Vector3& b, const std::string& what) {
         EXPECT_LT(Vector3::Distance(a, b), 1e-4f) << what << ": (" << a.x << ", " << a.y << ", " << a.z << ") vs ("

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/UmpireTemplate.h"
 #include "tools/art/interface/InterfaceArt.h"
 #include "tools/lib/TableText.h"
@@ -286,7 +287,7 @@ void Bat(MeshBuilder& m) {
     // From the knob in the fist along the bat's line (in the hand's rest frame down and back, which
     // the batting poses' wrists turn up over the shoulder).
     const V3 grip = At("Bat_R");
-    const V3 line{0.0f, -0.5f, -0.866f};
+    const V3 line{PlayerBones::kBatLine.x, PlayerBones::kBatLine.y, PlayerBones::kBatLine.z};
     const auto at = [&](float d) { return grip + line * d; };
     m.Tube(at(-0.07f), at(-0.05f), 0.022f, 0.022f, "Hand_R");                 // the knob
     m.Tube(at(-0.05f), at(0.35f), 0.013f, 0.016f, "Hand_R");                  // the handle
