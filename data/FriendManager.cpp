@@ -5,8 +5,8 @@
 #include "data/FriendScreenOutlet.h"
 #include "data/FriendServerOutlet.h"
 #include "data/LobbyUIOutlet.h"
+#include "engine/log/Verbose.h"
 #include "foundation/DBManager.h"
-#include "foundation/LOG_MANAGER.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/SD_GAME_ACCOUNT_INFO.h"
 #include "foundation/TINFO.h"
@@ -218,8 +218,7 @@ void FriendManager::ChangeFriendStatus(std::int32_t nFriend_Last_No) {
 
 void FriendManager::ChangeMessageStatus(std::int32_t nMsg_Last_No) {
     if (nMsg_Last_No < 1 || nMsg_Last_No == m_newMessage_LastMarkNo) return;
-    LOG_MANAGER::Log(COLOR_TYPE::eCT_FRIEND, "ChangeMessageStatus " + std::to_string(m_newMessage_LastMarkNo) +
-                                                 " -> " + std::to_string(nMsg_Last_No));
+    engine::LogDebug("ChangeMessageStatus " + std::to_string(m_newMessage_LastMarkNo) + " -> " + std::to_string(nMsg_Last_No));
     m_newMessage_LastMarkNo = nMsg_Last_No;
     m_bShowFriendNewMark = true;
     ShowLobbyNewMark();

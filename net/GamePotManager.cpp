@@ -6,6 +6,7 @@
 #include "data/ItemManager.h"
 #include "engine/http/WebRequest.h"
 #include "engine/log/Console.h"
+#include "engine/log/Verbose.h"
 #include "engine/resources/Asset.h"
 #include "engine/text/Format.h"
 #include "engine/text/Utf.h"
@@ -360,7 +361,7 @@ engine::Routine GamePotManager::RequestFacebookPhoto(std::string userId, std::st
 // Purchases
 
 void GamePotManager::Purchase(const std::string& productId, std::uint32_t shopId) {
-    Console::Log(" Purchase :" + productId);
+    engine::LogDebug(" Purchase :" + productId);
     m_PurchaseShopId = shopId;
     m_PurchaseProductId = productId;
     m_SDK->Purchase(productId);

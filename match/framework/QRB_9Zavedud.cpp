@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/log/Console.h"
+#include "engine/log/Verbose.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -131,7 +132,7 @@ bool QRB_9Zavedud::Guard(Step&& step) {
     }
 }
 
-void QRB_9Zavedud::Trace(const std::string& text) { Console::Log("QRB_9Zavedud: " + text); }
+void QRB_9Zavedud::Trace(const std::string& text) { engine::LogDebug("QRB_9Zavedud: " + text); }
 
 bool QRB_9Zavedud::MatchStatus() const {
     return m_eGameStatus == enumGameStatus::check_ver ||

@@ -3,6 +3,7 @@
 // threads and in turn on one, each printing what it prints alone.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "app/CommandLine.h"
 #include "engine/context/EngineContext.h"
 #include "engine/log/Console.h"
+#include "engine/log/Verbose.h"
 #include "foundation/DBManager.h"
 #include "support/RegistryFixture.h"
 
@@ -24,6 +26,18 @@ namespace {
 class ClientRunTest : public RegistryFixture {};
 
 TEST_F(ClientRunTest, TheClientReachesPlayTwoFramesAfterLoadThenRunsItsMainLoop) {
+    // The start-up trace is made of debug lines: the verbose setting (as --verbose gives every
+    // client context) shows them.
+    const bool wasVerbose = engine::IsVerbose();
+    ::setenv("BALLPARK_VERBOSE", "1", 1);
+    engine::SetVerbose(true);
+    struct Restore {
+        bool was;
+        ~Restore() {
+            ::unsetenv("BALLPARK_VERBOSE");
+            engine::SetVerbose(was);
+        }
+    } restore{wasVerbose};
     app::CommandLine cl;
     cl.dataDir = dir.str();
     cl.assetsDir = std::string(BALLPARK_SOURCE_DIR) + "/assets";

@@ -15,6 +15,7 @@
 #include "engine/guid/Guid.h"
 #include "engine/io/Application.h"
 #include "engine/io/File.h"
+#include "engine/log/Verbose.h"
 #include "engine/scene/Transform.h"
 #include "foundation/DBManager.h"
 #include "net/GamePotManager.h"
@@ -310,8 +311,12 @@ TEST_F(GamePotManagerTest, QueuedPurchasesAreReportedOneACallAndNoLogNamesTheMem
     gamePot->OnGamePotLogin();
     sdk->ScriptPurchase(Outcome::Success);
     sdk->ScriptPurchase(Outcome::Success);
+    // The purchase's line is a debug line: it shows under the verbose setting.
+    const bool wasVerbose = engine::IsVerbose();
+    engine::SetVerbose(true);
     gamePot->Purchase("gem_100");
     gamePot->Purchase("gem_100");
+    engine::SetVerbose(wasVerbose);
     ASSERT_EQ(gamePot->m_succPurchaseList.size(), 2u);
     gamePot->ProcessSuccPurchaseList();
     ASSERT_TRUE(Arrives([&] { return server.Count(kCashPurchase) == 1; }));

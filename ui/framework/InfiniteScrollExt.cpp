@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/log/Console.h"
+#include "engine/log/Verbose.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Layout.h"
@@ -114,7 +114,7 @@ void InfiniteScrollExt::Update() {
         if (engine::Text* t = m_ViewSize.get()) t->text(engine::Format("TS = {0},{1}", view->rect().width, view->rect().height));
     const float offset = ContentOffset();
     if (std::fabs(offset - m_lastReported) > cr.width * 0.1f) {
-        Console::Log("이벤트 발생");
+        engine::LogDebug("이벤트 발생");
         m_lastReported = offset;
     }
 }

@@ -14,6 +14,7 @@
 #include "data/ItemManager.h"
 #include "data/LeagueInfoManager.h"
 #include "data/ShopProductManager.h"
+#include "engine/log/Verbose.h"
 #include "foundation/BTC_TYPE.h"
 #include "foundation/BehaviourExt.h"
 #include "foundation/DBManager.h"
@@ -675,11 +676,11 @@ void TPUIManager::OnClick(int32_t iButton) {
                 if (FriendNoticeBannerOutlet* banner = friends->FRIEND_BATTLE_NOTICE_POPUP()) banner->SetActive(false);
             return;
         case B::eBTC_FRIEND_INVITE_SNS_BTN:
-            LOG_MANAGER::Log("eBTC_FRIEND_INVITE_SNS_BTN");
+            engine::LogDebug("eBTC_FRIEND_INVITE_SNS_BTN");
             if (FriendManager* friends = TINFO::friend_()) friends->ClickSnsInvite();
             return;
         case B::eBTC_FRIEND_INVITE_INPUT_POPUP_BTN:
-            LOG_MANAGER::Log("eBTC_FRIEND_INVITE_INPUT_POPUP_BTN");
+            engine::LogDebug("eBTC_FRIEND_INVITE_INPUT_POPUP_BTN");
             if (FriendManager* friends = TINFO::friend_()) friends->ShowAddFriendInputPopup();
             return;
         default: break;

@@ -6,6 +6,7 @@
 #include "data/OPEN_PACKAGE_INFO.h"
 #include "data/ShopProductManager.h"
 #include "engine/log/Console.h"
+#include "engine/log/Verbose.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/time/Time.h"
@@ -240,7 +241,7 @@ void TPUIGroup_Shop::StorePurchase(const NM_SHOP_ITEM& row) {
         Console::LogWarning("The shop has no publisher adapter; the store purchase is not started");
         return;
     }
-    Console::Log("Purchase " + row.m_ProductID);
+    engine::LogDebug("Purchase " + row.m_ProductID);
     Loading(true);
     publisher->Purchase(row.m_ProductID, row.m_UID);
 }

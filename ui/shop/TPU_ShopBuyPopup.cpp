@@ -4,6 +4,7 @@
 #include "cards/PlayerCardManager.h"
 #include "data/ShopProductManager.h"
 #include "engine/log/Console.h"
+#include "engine/log/Verbose.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/text/Format.h"
@@ -136,7 +137,7 @@ void TPU_ShopBuyPopup::FillData(const NM_SHOP_ITEM* item) {
         Console::LogError("item == null");
         return;
     }
-    Console::Log("FillData " + item->m_ProductID);
+    engine::LogDebug("FillData " + item->m_ProductID);
     ShowGo(m_ProductType[0], false);
     ShowGo(m_ProductType[1], true);
     ShowPart(m_ShopIcon, true);

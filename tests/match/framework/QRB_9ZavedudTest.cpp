@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log/Console.h"
+#include "engine/log/Verbose.h"
 #include "engine/loop/PlayerLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
@@ -85,6 +86,16 @@ public:
 
 class QRB_9ZavedudTest : public MatchFrameworkFixture {
 protected:
+    // The scene host's start-up trace is a debug line: it reaches the console under the verbose setting.
+    void SetUp() override {
+        MatchFrameworkFixture::SetUp();
+        wasVerbose = engine::IsVerbose();
+        engine::SetVerbose(true);
+    }
+    void TearDown() override {
+        engine::SetVerbose(wasVerbose);
+        MatchFrameworkFixture::TearDown();
+    }
     // The scene host with its camera manager and canvases, woken (its creation stage), and the
     // network client's object of the scene.
     QRB_9Zavedud& MakeHost(bool withNetwork = true) {
@@ -125,6 +136,7 @@ protected:
                                               [](const std::string& c) { return c.rfind("OnUpdate", 0) == 0; }));
     }
 
+    bool wasVerbose = false;
     QRB_9Zavedud* sceneHost = nullptr;
     NetworkClient* client = nullptr;
     RecordingCameraManager* cameras = nullptr;
