@@ -189,10 +189,10 @@ public:
     static SI_RESULT JudgeThrowEnd(bool bSwung, bool bInZone, bool bHitsBatter, int32_t strikes, int32_t balls,
                                    int32_t& ePlayEvent);
     // The batter's body on the plate plane, where a pitch meets it (metres from the middle of the
-    // plate toward his side, and up): from his front knee and hands, just over the inner line of the
+    // plate toward his side, and up): from his front knee and hands, which reach the inner line of the
     // box (the hit-by-pitch throw aims at his chest, 0.606 m out), to the back of the box, shin to
     // shoulder.
-    static constexpr float kBatterBodyInnerX = 0.4f;
+    static constexpr float kBatterBodyInnerX = 0.39f;
     static constexpr float kBatterBodyOuterX = 1.2f;
     static constexpr float kBatterBodyLowY = 0.2f;
     static constexpr float kBatterBodyHighY = 1.6f;

@@ -730,7 +730,7 @@ TEST_F(SimulatedMatchTest, AWholeMatchStealsPicksOffBuntsHitsABatterAndBootsABal
 // side is held at one grade (the middle of the ring, which the release read while no ring ran).
 TEST_F(SimulatedMatchTest, BothSidesPitchersReleaseWithTheGradesTheirCardsDraw) {
     std::map<bool, std::map<PITCHER_RELEASE, int>> grades;  // by the user's side fielding
-    for (uint32_t seed : {3u, 4u, 5u, 6u, 7u, 8u}) {
+    for (uint32_t seed : {3u, 4u, 5u, 6u, 7u, 8u, 9u}) {
         S last = S::eTPS_NONE;
         const MatchRun run = Play(seed, [&](app::SimulatedMatch& sim) {
             const TMatch* match = sim.MATCH();

@@ -91,8 +91,8 @@ void AttackTables(SampleTableSet& out) {
         {1, {0, 1, 1, 0, 1, 0, 0, 0}, {1, 0, 0}, 5, 12},     // a sacrifice bunt
         {2, {0, 0, 0, 1, 0, 1, 1, 1}, {1, 1, 0}, 2, 6},      // a squeeze
         {3, {0, 1, 0, 0, 1, 0, 0, 0}, {1, 1, 0}, 2, 6},      // a fake bunt and slash
-        {4, {0, 1, 1, 0, 0, 1, 0, 0}, {1, 1, 1}, 1, 3.5},    // hit and run, a runner on second sent for third
-        {5, {0, 0, 0, 0, 1, 1, 0, 0}, {1, 1, 1}, 0.5, 2},    // a double steal
+        {4, {0, 1, 1, 0, 0, 1, 0, 0}, {1, 1, 1}, 1.3, 4.5},    // hit and run, a runner on second sent for third
+        {5, {0, 0, 0, 0, 1, 1, 0, 0}, {1, 1, 1}, 0.6, 2.5},    // a double steal
         {6, {0, 1, 0, 0, 1, 1, 0, 1}, {1, 1, 1}, 20, 70},    // a lead off first
         {7, {0, 0, 1, 0, 1, 0, 1, 1}, {1, 1, 1}, 20, 60},    // a lead off second
         {8, {0, 0, 0, 1, 0, 1, 1, 1}, {1, 1, 1}, 10, 40},    // a lead off third

@@ -3,8 +3,8 @@
 // (ListScrollRect) one MailItem row per record; a tap on a row selects its record and pushes
 // eUE_MAILBOX_RECV to the current UI group, which receives that mail.
 //
-// A row shows the mail's title ("Text_Contents"), body ("Text_Desc"), kind as the server numbers it
-// ("Text_Type") and the days and hours left ("Text_RemainTime", the lobby text of a time left), and
+// A row shows the mail's title ("Text_Contents"), body ("Text_Desc"), the attachment's amount
+// ("Text_Type", "X1,000"; empty for none) and the days and hours left ("Text_RemainTime", the lobby text of a time left), and
 // the attachment's icon ("UIPrefabs/Texture/NewItemIcon/{icon}" of the item's row). Title and body
 // are shown as written: a colour tag in them is text.
 #include <cstdint>

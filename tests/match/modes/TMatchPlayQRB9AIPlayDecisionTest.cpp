@@ -71,8 +71,8 @@ TEST(ActionPlayDecisionTest, APitchHitsTheBatterOnlyWhereHisBodyIs) {
         {-0.606f, 1.333f, false, true},   // the hit-by-pitch throw's aim at a right-handed batter
         {0.606f, 1.333f, true, true},     // and at a left-handed one
         {0.606f, 1.333f, false, false},   // the far side of the plate from him
-        {-0.39f, 1.0f, false, false},     // just in front of him
-        {-0.4f, 0.2f, false, true},       // his front shin
+        {-0.38f, 1.0f, false, false},     // just in front of him
+        {-0.39f, 0.2f, false, true},      // his front shin
         {-1.21f, 1.0f, false, false},     // behind the box
         {-0.7f, 0.19f, false, false},     // under his shin
         {-0.7f, 1.61f, false, false},     // over his shoulder
