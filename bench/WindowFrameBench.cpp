@@ -1,14 +1,16 @@
 // One frame of the match against an AI team in a 1280 x 720 window on the machine's GL (Mesa's
 // software renderer under scripts/bench.sh, which gives the run a display) at the first pitch of
 // seed 5, timed in parts: the whole frame as the window shows it (the picture, its copy to the
-// window and the present), the picture through the game camera alone (the aim: under 16 ms) and the
-// object-id pass. The present is the frame less the picture. Start-up and the frames before the
-// pitch are outside the timing.
+// window and the present), the picture through the game camera alone, until the GL has drawn it
+// (the aim: under 16 ms), and the object-id pass. The present is the frame less the picture.
+// Start-up and the frames before the pitch are outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <sstream>
 #include <string>
+
+#include <epoxy/gl.h>
 
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
@@ -46,7 +48,11 @@ void WindowFrame(benchmark::State& state, Part part) {
         for (auto _ : state) {
             switch (part) {
                 case Part::Frame: match.Draw(); break;
-                case Part::Picture: match.DRAWER().Draw(*camera, options.width, options.height); break;
+                case Part::Picture:
+                    // The software renderer draws on its own threads: the picture is done when they are.
+                    match.DRAWER().Draw(*camera, options.width, options.height);
+                    glFinish();
+                    break;
                 case Part::Ids: match.DrawIds(); break;
             }
         }

@@ -447,21 +447,8 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
-    if (const unsigned skyTexture = m_sky ? m_textures->ForSceneTexture(m_sky).id : 0) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glUseProgram(m_skyProgram);
-        SetMatrix(m_skyInverse, viewProjection.inverse());
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, skyTexture);
-        glBindVertexArray(m_skyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        glBindVertexArray(0);
-        ++m_drawCalls;
-    }
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (auto& entry : m_meshes) entry.second->used = false;
     std::vector<Item> items = CollectScene();
@@ -473,32 +460,65 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     auto distance = [&eye](const Item& item) { return (item.model.MultiplyPoint(Vector3::zero()) - eye).sqrMagnitude(); };
     std::stable_sort(translucent, items.end(), [&](const Item& a, const Item& b) { return distance(a) > distance(b); });
     const auto firstTranslucent = translucent - items.begin();
-    glUseProgram(m_litProgram);
-    glActiveTexture(GL_TEXTURE0);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const Item& item = items[i];
-        if (static_cast<std::ptrdiff_t>(i) == firstTranslucent) glDepthMask(GL_FALSE);
-        const GpuMesh& gpu = Upload(item.mesh);
-        SetMatrix(m_lit.mvp, viewProjection * item.model);
-        SetMatrix(m_lit.model, item.model);
-        SetSkinning(m_lit.skin, item.skinning);
-        glUniform4f(m_lit.color, item.color.r, item.color.g, item.color.b, item.color.a);
-        // A mesh with texture coordinates shows its material's main texture, placed by the material.
-        const unsigned texture = gpu.hasUv && item.texture ? m_textures->ForSceneTexture(item.texture).id : 0;
-        glUniform1i(m_lit.textured, texture != 0 ? 1 : 0);
-        glUniform1i(m_lit.cutout, texture != 0 && static_cast<std::ptrdiff_t>(i) < firstTranslucent ? 1 : 0);
-        glUniform1i(m_lit.unlit, item.unlit ? 1 : 0);
-        glUniform4f(m_lit.uvPlacement, item.uvPlacement.x, item.uvPlacement.y, item.uvPlacement.z, item.uvPlacement.w);
-        if (texture != 0) glBindTexture(GL_TEXTURE_2D, texture);
-        glBindVertexArray(gpu.vao);
-        glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
-        ++m_drawCalls;
-    }
-    glDepthMask(GL_TRUE);
-    glBindVertexArray(0);
+    auto drawItems = [&](std::size_t from, std::size_t to) {
+        glUseProgram(m_litProgram);
+        glActiveTexture(GL_TEXTURE0);
+        for (std::size_t i = from; i < to; ++i) {
+            const Item& item = items[i];
+            // A surface of no opacity at all shows nothing and, drawn without depth, hides nothing.
+            if (item.color.a <= 0.0f) continue;
+            const bool opaqueItem = static_cast<std::ptrdiff_t>(i) < firstTranslucent;
+            const GpuMesh& gpu = Upload(item.mesh);
+            SetMatrix(m_lit.mvp, viewProjection * item.model);
+            SetMatrix(m_lit.model, item.model);
+            SetSkinning(m_lit.skin, item.skinning);
+            glUniform4f(m_lit.color, item.color.r, item.color.g, item.color.b, item.color.a);
+            // A mesh with texture coordinates shows its material's main texture, placed by the material.
+            const TextureCache::Entry texture =
+                gpu.hasUv && item.texture ? m_textures->ForSceneTexture(item.texture) : TextureCache::Entry{};
+            glUniform1i(m_lit.textured, texture.id != 0 ? 1 : 0);
+            glUniform1i(m_lit.cutout, texture.id != 0 && opaqueItem ? 1 : 0);
+            glUniform1i(m_lit.unlit, item.unlit ? 1 : 0);
+            glUniform4f(m_lit.uvPlacement, item.uvPlacement.x, item.uvPlacement.y, item.uvPlacement.z, item.uvPlacement.w);
+            // An opaque surface over a picture with no see-through texel covers what lies behind it
+            // whole: blending it would give the same pixels at the cost of reading each one back.
+            if (opaqueItem && (texture.id == 0 || texture.opaque))
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+            if (texture.id != 0) glBindTexture(GL_TEXTURE_2D, texture.id);
+            glBindVertexArray(gpu.vao);
+            glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
+            ++m_drawCalls;
+        }
+        glBindVertexArray(0);
+    };
+    drawItems(0, static_cast<std::size_t>(firstTranslucent));
     // The frame's mesh submissions (the crowd's seats), with the scene and under the same sun.
+    glEnable(GL_BLEND);
     m_frameMeshes->Draw(camera, viewProjection, *m_textures, SunLight::Scene());
     m_drawCalls += m_frameMeshes->drawCalls();
+    // The sky: behind everything opaque, so it is drawn where nothing is (its triangle lies on the
+    // far plane and passes only where the depth is still the cleared one); each of its pixels
+    // looks the panorama up, which is costly, so the ground and stands it would hide are spared it.
+    if (const unsigned skyTexture = m_sky ? m_textures->ForSceneTexture(m_sky).id : 0) {
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_BLEND);
+        glUseProgram(m_skyProgram);
+        SetMatrix(m_skyInverse, viewProjection.inverse());
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, skyTexture);
+        glBindVertexArray(m_skyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
+        glDepthFunc(GL_LESS);
+        ++m_drawCalls;
+    }
+    glDepthMask(GL_FALSE);
+    drawItems(static_cast<std::size_t>(firstTranslucent), items.size());
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
     m_drawnObjects = static_cast<int>(items.size());
     // Meshes no object drew this frame (a trail rebuilt, an object gone) are let go.
     std::erase_if(m_meshes, [](const auto& entry) { return !entry.second->used; });

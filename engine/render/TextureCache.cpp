@@ -70,6 +70,12 @@ TextureCache::Entry TextureCache::Upload(Held& held, const std::vector<std::uint
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     held.entry.width = width;
     held.entry.height = height;
+    held.entry.opaque = true;
+    for (std::size_t alpha = 3; alpha < rgba.size(); alpha += 4)
+        if (rgba[alpha] != 0xFF) {
+            held.entry.opaque = false;
+            break;
+        }
     held.uploadedFrame = m_frame;
     ++m_uploads;
     return held.entry;

@@ -27,6 +27,7 @@ public:
     struct Entry {
         unsigned id = 0;  // 0: nothing to draw
         int width = 0, height = 0;
+        bool opaque = false;  // every texel's alpha is full: drawn over anything, it needs no blending
     };
 
     TextureCache() = default;

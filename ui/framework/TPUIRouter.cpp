@@ -851,6 +851,11 @@ void TPUIManager::SetFriendNewMark(bool bShow) {
 void TPUIManager::OpenTutorialGuide(int32_t step) {
     if (!m_TutorialGuide) return;
     m_TutorialGuide->Initialize(m_UpperCanvasTransform.get(), kTutorialGuideTemplate);
+    // The lobby's two prompts (the first match and the package it won) are put away by their own
+    // buttons; a guide that has gone past one another way (the first match played from the play
+    // button) puts it away here, so no stale prompt stays under the new one.
+    for (const int32_t prompt : {LobbyGuideOutlet::kMatchPlayStep, LobbyGuideOutlet::kOpenPackageStep})
+        if (step > prompt) m_TutorialGuide->SetActive_TutorialUI(prompt, false);
     m_TutorialGuide->SetTutorialStep(step);
 }
 

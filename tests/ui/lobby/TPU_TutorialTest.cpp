@@ -132,6 +132,22 @@ TEST_F(TPU_TutorialTest, TheEventsBuildTheOverlayOnceStepItAndDestroyIt) {
     EXPECT_EQ(Instances(), 0);
 }
 
+// A guide that goes on from the first match's prompt without its start button (the match played
+// from the lobby's play button) shows the package prompt alone, not over the stale match prompt.
+TEST_F(TPU_TutorialTest, AGuidePastTheLobbysPromptsLeavesNoneOfThemUp) {
+    ui->PushUIEvent(E::eUE_TUTORIAL_START, 0);
+    ui->OnUpdate();
+    ASSERT_TRUE(PanelShown(0));
+    ui->PushUIEvent(E::eUE_TUTORIAL_OPEN_PACKAGE, 0);
+    ui->OnUpdate();
+    EXPECT_FALSE(PanelShown(0));
+    EXPECT_TRUE(PanelShown(1));
+    ui->PushUIEvent(E::eUE_TUTORIAL_GO_TEAMINFO, 0);
+    ui->OnUpdate();
+    EXPECT_FALSE(PanelShown(1));
+    EXPECT_TRUE(PanelShown(2));
+}
+
 TEST_F(TPU_TutorialTest, TheFingerGoesOnTheStepsPlaceAndComesInFromTheSideAtTheLowerRight) {
     // Panels 0 to 3 with a finger place under a parent at the given local position; panel 4 without one.
     struct Case {

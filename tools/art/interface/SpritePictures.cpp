@@ -183,6 +183,27 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
             p.Plate(cx - s * 0.05, h * 0.58, s * 0.1, h * 0.16, palette::kGold.Shade(-0.2), 0);
             p.Plate(cx - s * 0.22, h * 0.72, s * 0.44, h * 0.12, palette::kInk.Shade(0.3), s * 0.03);
         });
+        // The lessons' pointer: a gloved hand, its index finger up and leaning to the upper left,
+        // where the thing to press is; light, with a dark outline that reads on any backdrop.
+        add(R"(^ico_finger$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            cairo_t* cr = p.cr();
+            const double s = std::min(w, h), line = std::max(1.0, s * 0.05);
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.5, h * 0.5);
+            cairo_rotate(cr, -0.45);
+            cairo_translate(cr, -s * 0.5, -s * 0.5);
+            auto part = [&](double x, double y, double pw, double ph, double r) {
+                p.RoundedRect(x * s, y * s, pw * s, ph * s, r * s);
+                p.FillShaded(palette::kPaper, y * s, (y + ph) * s);
+                p.RoundedRect(x * s, y * s, pw * s, ph * s, r * s);
+                p.StrokeWith(palette::kInk, line);
+            };
+            part(0.40, 0.04, 0.16, 0.56, 0.08);  // the index finger
+            part(0.22, 0.50, 0.18, 0.14, 0.07);  // the thumb
+            part(0.34, 0.42, 0.46, 0.50, 0.14);  // the back of the hand
+            for (double x : {0.54, 0.66}) part(x, 0.38, 0.13, 0.18, 0.06);  // the folded fingers' knuckles
+            cairo_restore(cr);
+        });
         add(R"(^ico_(gold|gold_dis|gem)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
             KindFigure(p, m[1] == "gem" ? IconKind::Gem : IconKind::Coin, w, h, m[1] == "gold_dis" ? palette::kGrey : palette::kMint);
             if (m[1] == "gold_dis") {
