@@ -8,9 +8,9 @@
 #   - whole matches side by side on every core as a share of the cores times one core's rate
 #     (goal: at least 0.8);
 #   - the table load against a raw read of the same files (goal: at most 2);
-#   - one window frame of a match at 1280 x 720 on the software renderer, the frame, the picture
-#     (goal: at most 16 ms) and the present apart, and the object-id pass (on a display of its own
-#     when none is set).
+#   - one window frame of a match at 1280 x 720 on the software renderer (its default threads, one
+#     a core), the whole frame (goal: at most 33 ms), the picture (goal: at most 16 ms) and the
+#     present apart, and the object-id pass (on a display of its own when none is set).
 # --smoke runs each benchmark once, at its smallest, to show that they all run (no figure counts).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +21,9 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DBALLPARK_TESTS=OFF -DBALL
 cmake --build build-bench -j"${BALLPARK_JOBS:-$(nproc)}"
 # shellcheck source=scripts/display.sh
 . scripts/display.sh
+# The benchmarks run one at a time, so the software renderer draws on its own default, a thread a
+# core, as in a user's window (the test suite holds it to two, for the window tests side by side).
+unset LP_NUM_THREADS
 for b in build-bench/bench/bench_*; do
   [ -x "$b" ] || continue
   if [ $smoke -eq 1 ]; then
@@ -72,6 +75,8 @@ w=build-bench/bench/bench_WindowFrame.json
 ms() { grep -A12 "\"name\": \"BM_$1" $w | grep -o '"real_time": [0-9.e+-]*' | head -1 | sed 's/.*: //'; }
 frame=$(ms WindowFrame)
 picture=$(ms WindowPicture)
+echo "window frame at 1280 x 720: the software renderer on its default threads, one a core ($(nproc))"
 goal "window frame at 1280 x 720, the picture" "${picture:-0}" 16 most " ms"
+goal "window frame at 1280 x 720, the whole frame" "${frame:-0}" 33 most " ms"
 awk -v f="${frame:-0}" -v p="${picture:-0}" -v i="$(ms WindowIdPass)" 'BEGIN {
-  printf "window frame at 1280 x 720, the whole frame: %.2f ms, of which the present (the copy to the window and the swap) %.2f ms; the object-id pass %.2f ms\n", f, f - p, i }'
+  printf "window frame at 1280 x 720: of the whole frame the present (the copy to the window and the swap) %.2f ms; the object-id pass %.2f ms\n", f - p, i }'
