@@ -87,6 +87,11 @@ GameObject* DataReadManager::LoadUIPrefab(const std::string& name) { return Load
 
 GameObject* DataReadManager::LoadItem(const std::string& name) { return LoadObject(name, BundleType::Item); }
 
+std::shared_ptr<TemplateAsset> DataReadManager::ItemTemplate(const std::string& name) {
+    auto templ = std::dynamic_pointer_cast<TemplateAsset>(LoadResource(name, BundleType::Item));
+    return templ && templ->root() ? templ : nullptr;
+}
+
 GameObject* DataReadManager::LoadGacha(const std::string& name) { return LoadObject(name, BundleType::Gacha); }
 
 void DataReadManager::NotShipped(const std::string& name) {

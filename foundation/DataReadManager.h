@@ -92,6 +92,9 @@ public:
     GameObject* LoadObject(const std::string& name);
     GameObject* LoadUIPrefab(const std::string& name);
     GameObject* LoadItem(const std::string& name);
+    // The template of an item itself, shared and not to be changed: its parts read without a copy
+    // in the scene. Null when nothing is found, the asset is not a template or its tree is gone.
+    std::shared_ptr<TemplateAsset> ItemTemplate(const std::string& name);
     GameObject* LoadGacha(const std::string& name);
     // A copy of a texture of any texture class. A name that finds no picture logs the warning
     // "The picture '<name>' is not shipped" once (for the client context) and gives null.

@@ -258,7 +258,6 @@ void Animator::LateUpdate() {
 }
 
 void Animator::Advance(float deltaTime) {
-    const std::shared_ptr<const AnimatorController> keep = m_controller;  // alive through the callbacks
     std::vector<Callback> out;
     const float scaled = deltaTime * m_speed;
     for (std::size_t i = 0; i < m_layers.size(); ++i) {
@@ -283,13 +282,17 @@ void Animator::Advance(float deltaTime) {
             }
         }
         if (!layer.inTransition) CheckTransitions(li, out);
-        if (keep->layers[i].iKPass) {
+        if (m_controller->layers[i].iKPass) {
             Callback c;
             c.kind = Callback::Kind::IK;
             c.layer = li;
             out.push_back(c);
         }
     }
+    if (out.empty()) return;
+    // Nothing above runs game code; the callbacks may give the animator another controller, and
+    // theirs stays alive through them.
+    const std::shared_ptr<const AnimatorController> keep = m_controller;
     Dispatch(out);
 }
 

@@ -207,8 +207,11 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
+    // The frame loop's per-frame hook stays Behaviour's own (the animator advances in LateUpdate);
+    // named here, in the open, so the frame loop sees that the animator has no Update of its own.
+    using Behaviour::Update;
+
 private:
-    using Behaviour::Update;  // the frame loop's per-frame hook (unused: the animator advances in LateUpdate)
 
     struct Instance {
         int state = -1;  // index into the layer's states; -1 none

@@ -67,6 +67,35 @@ std::string Resources::root() {
 
 namespace {
 
+// The file of a (safe relative) path under the root, without an extension, and its folder.
+struct FileOf {
+    std::string file;
+    std::size_t baseSize;
+    std::string folder;
+    std::size_t stemAt;
+
+    FileOf(const BuiltIn& b, const std::string& path) : file(RootLocked(b)) {
+        // The path is a safe relative one: plain joining is what a path join would give.
+        if (!file.empty() && file.back() != '/') file += '/';
+        file += path;
+        baseSize = file.size();
+        const std::size_t slash = file.rfind('/');
+        folder = slash == std::string::npos ? std::string() : file.substr(0, slash);
+        stemAt = slash == std::string::npos ? 0 : slash + 1;
+    }
+    // The file with that extension.
+    const std::string& With(const std::string& ext) {
+        file.resize(baseSize);
+        file += ext;
+        return file;
+    }
+    // Whether the folder's listing has the file as it is now: a name it lacks is not there to open.
+    bool Listed(BuiltIn& b) const {
+        const std::set<std::string, std::less<>>& names = Listing(b, folder);
+        return names.find(std::string_view(file).substr(stemAt)) != names.end();
+    }
+};
+
 // The assets of a path in the order LoadAll gives them; with `first`, only the first one (the
 // later extensions are then not probed at all).
 std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first) {
@@ -77,27 +106,17 @@ std::vector<std::shared_ptr<Asset>> Collect(const std::string& path, bool first)
     auto added = b.added.find(path);
     if (added != b.added.end()) out = added->second;
     if (first && !out.empty()) return out;
-    // The path is a safe relative one: plain joining is what a path join would give.
-    std::string file = RootLocked(b);
-    if (!file.empty() && file.back() != '/') file += '/';
-    file += path;
-    const std::size_t baseSize = file.size();
-    const std::size_t slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash);
-    const std::size_t stemAt = slash == std::string::npos ? 0 : slash + 1;
+    FileOf at(b, path);
     const std::shared_ptr<const std::vector<std::string>> extensions = AssetTypes::Extensions();
     for (const std::string& ext : *extensions) {
-        file.resize(baseSize);
-        file += ext;
+        const std::string& file = at.With(ext);
         auto cached = b.loaded.find(file);
         if (cached != b.loaded.end()) {
             out.push_back(cached->second);
             if (first) return out;
             continue;
         }
-        // A name the folder's listing lacks is not there to open.
-        const std::set<std::string, std::less<>>& names = Listing(b, folder);
-        if (names.find(std::string_view(file).substr(stemAt)) == names.end()) continue;
+        if (!at.Listed(b)) continue;
         // The file is read and its asset made without the lock: making an asset may load others
         // (a template's sprites load their atlas).
         lock.unlock();
@@ -128,6 +147,20 @@ std::shared_ptr<Asset> Resources::Load(const std::string& path) {
 std::vector<std::shared_ptr<Asset>> Resources::LoadAll(const std::string& path) { return Collect(path, false); }
 
 bool Resources::Exists(const std::string& path) { return Load(path) != nullptr; }
+
+bool Resources::Has(const std::string& path) {
+    if (!IsSafeRelativePath(path)) return false;
+    BuiltIn& b = BuiltIn::Instance();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    if (b.added.count(path) != 0) return true;
+    FileOf at(b, path);
+    const std::shared_ptr<const std::vector<std::string>> extensions = AssetTypes::Extensions();
+    for (const std::string& ext : *extensions) {
+        const std::string& file = at.With(ext);
+        if (b.loaded.count(file) != 0 || at.Listed(b)) return true;
+    }
+    return false;
+}
 
 void Resources::Add(const std::string& path, std::shared_ptr<Asset> asset) {
     if (!IsSafeRelativePath(path)) throw std::invalid_argument("Resources::Add: unsafe path '" + path + "'");

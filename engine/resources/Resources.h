@@ -43,6 +43,9 @@ public:
     // Every asset of that path, added ones first, then the files by extension order.
     static std::vector<std::shared_ptr<Asset>> LoadAll(const std::string& path);
     static bool Exists(const std::string& path);
+    // Whether the path has an added asset or a file of a known extension, without reading the file:
+    // a file whose bytes do not make its asset counts here, where Exists (a load) says no.
+    static bool Has(const std::string& path);
 
     // Adds a built-in asset under a path (an unsafe path throws std::invalid_argument).
     static void Add(const std::string& path, std::shared_ptr<Asset> asset);

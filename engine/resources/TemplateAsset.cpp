@@ -82,24 +82,38 @@ bool TemplateSettings::Has(const std::string& key) const {
 }
 
 namespace {
-template <class T>
-T Read(const TemplateSettings& s, const json* v, const std::string& key, const char* what) {
+// The key of a list's element ("key/3"), spelt out only for an error: a mesh's lists run to
+// thousands of numbers.
+struct ElementKey {
+    const std::string& list;
+    std::size_t index;
+};
+const std::string& KeyText(const std::string& key) { return key; }
+std::string KeyText(const ElementKey& key) { return key.list + "/" + std::to_string(key.index); }
+
+template <class Key>
+[[noreturn]] void FailAt(const TemplateSettings& s, const Key& key, const std::string& why) {
+    s.Fail(KeyText(key), why);
+}
+
+template <class T, class Key>
+T Read(const TemplateSettings& s, const json* v, const Key& key, const char* what) {
     if constexpr (std::is_same_v<T, std::string>) {
-        if (!v->is_string()) s.Fail(key, std::string("expected ") + what + ", found " + TypeName(*v));
+        if (!v->is_string()) FailAt(s, key, std::string("expected ") + what + ", found " + TypeName(*v));
         return v->get<std::string>();
     } else if constexpr (std::is_same_v<T, bool>) {
-        if (!v->is_boolean()) s.Fail(key, std::string("expected ") + what + ", found " + TypeName(*v));
+        if (!v->is_boolean()) FailAt(s, key, std::string("expected ") + what + ", found " + TypeName(*v));
         return v->get<bool>();
     } else if constexpr (std::is_same_v<T, int>) {
-        if (!v->is_number_integer()) s.Fail(key, std::string("expected ") + what + ", found " + TypeName(*v));
+        if (!v->is_number_integer()) FailAt(s, key, std::string("expected ") + what + ", found " + TypeName(*v));
         if (v->is_number_unsigned() ? v->get<std::uint64_t>() > 0x7fffffffu
                                     : (v->get<std::int64_t>() < -0x7fffffffll - 1 || v->get<std::int64_t>() > 0x7fffffffll))
-            s.Fail(key, "integer out of range");
+            FailAt(s, key, "integer out of range");
         return static_cast<int>(v->get<std::int64_t>());
     } else {
-        if (!v->is_number()) s.Fail(key, std::string("expected ") + what + ", found " + TypeName(*v));
+        if (!v->is_number()) FailAt(s, key, std::string("expected ") + what + ", found " + TypeName(*v));
         double d = v->get<double>();
-        if (!(d >= -3.4e38 && d <= 3.4e38)) s.Fail(key, "number out of range");
+        if (!(d >= -3.4e38 && d <= 3.4e38)) FailAt(s, key, "number out of range");
         return static_cast<float>(d);
     }
 }
@@ -198,7 +212,7 @@ std::vector<T> ReadList(const TemplateSettings& s, const json* v, const std::str
     if (!v) return out;
     if (!v->is_array()) s.Fail(key, std::string("expected an array of ") + what + "s, found " + TypeName(*v));
     out.reserve(v->size());
-    for (std::size_t i = 0; i < v->size(); ++i) out.push_back(Read<T>(s, &(*v)[i], key + "/" + std::to_string(i), what));
+    for (std::size_t i = 0; i < v->size(); ++i) out.push_back(Read<T>(s, &(*v)[i], ElementKey{key, i}, what));
     return out;
 }
 }  // namespace

@@ -57,15 +57,24 @@ enum FrameCall : unsigned {
 // The scene's lists of behaviours (World.h): those waiting for Start, then one per frame call.
 enum BehaviourListId : int { kStartList, kFixedUpdateList, kUpdateList, kLateUpdateList, kGUIList, kBehaviourLists };
 
+// Names Behaviour's own Update out of an overload set: only a member of exactly this type fits.
+template <void (Behaviour::*)()>
+struct BehaviourUpdate {};
+
 // The frame calls that T or one of its bases below Behaviour declares. Name lookup of &T::Update
 // finds the nearest declaration: its type names Behaviour only when nothing in between declares
 // Update. Anything else (a declaration, an overload set, an ambiguity, a member T keeps private)
-// counts as declared.
-template <class T>
+// counts as declared, but for one overload set: T's Update overloads of other signatures beside
+// Behaviour's own, brought in by a using-declaration (Animator's Update(float)), while the nearest
+// Update of T's base Base is Behaviour's too; nothing then overrides the hook.
+template <class T, class Base = Behaviour>
 constexpr unsigned DeclaredFrameCalls() {
     unsigned calls = 0;
     if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<void (Behaviour::*)()>; }) calls |= kFixedUpdateCall;
-    if constexpr (!requires { { &T::Update } -> std::same_as<void (Behaviour::*)()>; }) calls |= kUpdateCall;
+    if constexpr (!requires { { &T::Update } -> std::same_as<void (Behaviour::*)()>; } &&
+                  !(requires { typename BehaviourUpdate<&T::Update>; } &&
+                    requires { { &Base::Update } -> std::same_as<void (Behaviour::*)()>; }))
+        calls |= kUpdateCall;
     if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Behaviour::*)()>; }) calls |= kLateUpdateCall;
     if constexpr (!requires { { &T::OnGUI } -> std::same_as<void (Behaviour::*)()>; }) calls |= kGUICall;
     return calls;
@@ -144,7 +153,7 @@ private:
     }
     // A class derived from Derived without a Cloneable of its own may declare more: it gets every call.
     unsigned FrameCalls() const override {
-        return typeid(*this) == typeid(Derived) ? detail::DeclaredFrameCalls<Derived>() : ~0u;
+        return typeid(*this) == typeid(Derived) ? detail::DeclaredFrameCalls<Derived, Base>() : ~0u;
     }
 };
 

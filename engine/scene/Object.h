@@ -61,7 +61,7 @@ public:
 
     int GetInstanceID() const { return id_; }
     // False once Destroy has marked the object (or DestroyImmediate has run).
-    bool alive() const { return life_->alive; }
+    bool alive() const { return alive_; }
 
     // Scene operations (defined in Scene.cpp / Scene.h).
     static void Destroy(Object* obj, float delaySeconds = 0.0f);
@@ -88,10 +88,16 @@ private:
     friend class detail::RefBase;
     friend struct detail::CloneContext;
     friend struct detail::World;
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        life_->alive = false;
+        alive_ = false;
+    }
 
     std::shared_ptr<detail::Life> life_;
     int id_;
+    // The object's own copy of life_->alive, read beside its other fields: the frame loop asks every
+    // behaviour each phase, and the shared life is a separate allocation.
+    bool alive_ = true;
 };
 
 namespace detail {

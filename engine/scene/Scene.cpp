@@ -241,12 +241,11 @@ void World::CollectObjects(GameObject* root, std::vector<GameObject*>& out) {
     for (Transform* child : root->transform_->children_) CollectObjects(child->gameObject_, out);
 }
 
+// The tree's objects in pre-order, each object's behaviours in component order.
 void World::CollectBehaviours(GameObject* root, std::vector<Pending>& out) {
-    std::vector<GameObject*> objs;
-    CollectObjects(root, objs);
-    for (GameObject* go : objs)
-        for (auto& c : go->components_)
-            if (auto* b = As<Behaviour>(c.get())) out.push_back({b, b->life()});
+    for (auto& c : root->components_)
+        if (auto* b = As<Behaviour>(c.get())) out.push_back({b, b->life()});
+    for (Transform* child : root->transform_->children_) CollectBehaviours(child->gameObject_, out);
 }
 
 void World::RefreshTree(GameObject* root) {

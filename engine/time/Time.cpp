@@ -63,7 +63,10 @@ void RequireFinite(float v, const char* what) {
 
 }  // namespace
 
-float Time::deltaTime() { return S().inFixedStep ? S().frameFixedStep : S().deltaTime; }
+float Time::deltaTime() {
+    const TimeState& s = S();
+    return s.inFixedStep ? s.frameFixedStep : s.deltaTime;
+}
 float Time::smoothDeltaTime() { return S().smoothDeltaTime; }
 float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
@@ -95,7 +98,10 @@ void Time::maximumDeltaTime(float seconds) {
     S().maximumDeltaTime = seconds;
 }
 
-float Time::time() { return static_cast<float>(S().inFixedStep ? S().fixedTime : S().time); }
+float Time::time() {
+    const TimeState& s = S();
+    return static_cast<float>(s.inFixedStep ? s.fixedTime : s.time);
+}
 float Time::fixedTime() { return static_cast<float>(S().fixedTime); }
 float Time::unscaledTime() { return static_cast<float>(S().unscaledTime); }
 int Time::frameCount() { return S().frameCount; }

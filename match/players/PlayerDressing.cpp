@@ -134,9 +134,11 @@ GameObject* PlayerDressing::AttachItem(const std::string& prefabName, ATTACH_EQU
     DataReadManager* reader = TINFO::data();
     GameObject* body = m_Body.get();
     if (!reader || !body || !InRange(eAEquip)) return nullptr;
-    GameObject* item = nullptr;
+    // The item's renderers are read from its template: the parts are new objects on the body's
+    // bones, so the template's own tree is never copied into the scene.
+    std::shared_ptr<engine::TemplateAsset> item;
     try {
-        item = reader->LoadItem(prefabName);
+        item = reader->ItemTemplate(prefabName);
     } catch (const std::exception& e) {
         LogError(" AttachItem Error!! Prefab = " + prefabName + " Exception = " + e.what());
         return nullptr;
@@ -149,7 +151,7 @@ GameObject* PlayerDressing::AttachItem(const std::string& prefabName, ATTACH_EQU
     GameObject* container = GameObject::Create(Enum<ATTACH_EQUIP>::ToString(eAEquip), body->transform());
     container->layer(static_cast<int>(SCENE_LAYER::eSL_3D));
     GameObject* last = nullptr;
-    for (const engine::SkinnedMeshRenderer* skin : item->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+    for (const engine::SkinnedMeshRenderer* skin : item->root()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         // A renderer without a mesh (the stand-in parts that carry only a texture) has nothing to wear.
         if (!skin->sharedMesh()) {
             NoteMissingTemplate(prefabName, "the template's renderer has no mesh");
@@ -157,7 +159,6 @@ GameObject* PlayerDressing::AttachItem(const std::string& prefabName, ATTACH_EQU
         }
         if (GameObject* part = ProcessBoneObject(container->transform(), *skin)) last = part;
     }
-    Object::Destroy(item);
     if (!last) {
         Object::DestroyImmediate(container);
         return nullptr;

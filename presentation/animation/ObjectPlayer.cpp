@@ -152,15 +152,17 @@ GameObject* ObjectPlayer::BuildPart(const engine::SkinnedMeshRenderer& source) {
 GameObject* ObjectPlayer::AttachItem(const std::string& prefabPath) {
     DataReadManager* reader = TINFO::data();
     if (!m_BaseObject.get() || !reader) return nullptr;
-    GameObject* item = nullptr;
+    // The parts are built from the template's renderers: the template itself is never copied.
+    std::shared_ptr<engine::TemplateAsset> item;
     try {
-        item = reader->LoadItem(prefabPath);
+        item = reader->ItemTemplate(prefabPath);
     } catch (const std::exception& e) {
         engine::Console::LogError(" AttachItem Error!! Prefab = " + prefabPath + ", E= " + e.what());
         return nullptr;
     }
     if (!item) return nullptr;
-    const std::vector<engine::SkinnedMeshRenderer*> skins = item->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
+    const std::vector<engine::SkinnedMeshRenderer*> skins =
+        item->root()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true);
     if (skins.size() > 1)
         engine::Console::LogWarning("SkinMesh Array size = " + std::to_string(skins.size()) +
                                     " , Prefab Name = " + prefabPath);
@@ -172,7 +174,6 @@ GameObject* ObjectPlayer::AttachItem(const std::string& prefabPath) {
             engine::Console::LogError(" Exception = " + std::string(e.what()));
         }
     }
-    DestroyImmediate(item);
     return last;
 }
 

@@ -276,9 +276,10 @@ GameObject* TPTimelineActor::AttachItem(const std::string& prefabName, ATTACH_EQ
     DataReadManager* reader = TINFO::data();
     GameObject* figure = m_BaseObject.get();
     if (!reader || !figure) return nullptr;
-    GameObject* item = nullptr;
+    // The parts are built from the template's renderers: the template itself is never copied.
+    std::shared_ptr<engine::TemplateAsset> item;
     try {
-        item = reader->LoadItem(prefabName);
+        item = reader->ItemTemplate(prefabName);
     } catch (const std::exception& e) {
         engine::Console::LogError(" AttachItem Error!! Prefab = " + prefabName);
         engine::Console::LogError(" Exception e = " + std::string(e.what()));
@@ -286,7 +287,7 @@ GameObject* TPTimelineActor::AttachItem(const std::string& prefabName, ATTACH_EQ
     }
     if (!item) return nullptr;
     GameObject* last = nullptr;
-    for (const engine::SkinnedMeshRenderer* skin : item->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+    for (const engine::SkinnedMeshRenderer* skin : item->root()->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         const std::shared_ptr<Mesh> mesh = skin->sharedMesh();
         const std::string meshName = mesh ? mesh->name() : std::string();
         try {
@@ -296,7 +297,6 @@ GameObject* TPTimelineActor::AttachItem(const std::string& prefabName, ATTACH_EQ
             engine::Console::LogError(" Exception e =" + std::string(e.what()));
         }
     }
-    DestroyImmediate(item);
     RegistEquip(eAEquip, last);
     if (last && IsBodySlot(eAEquip)) m_BodyList.emplace_back(last);
     return last;

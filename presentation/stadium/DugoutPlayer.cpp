@@ -113,13 +113,11 @@ void DugoutPlayer::Show(E_DPLAYER_PARTS eParts, bool bShow) const {
 
 std::shared_ptr<Texture> DugoutPlayer::ExtractTexture(const std::string& name) {
     DataReadManager* data = TINFO::data();
-    GameObject* item = data ? data->LoadItem(name) : nullptr;
+    const std::shared_ptr<engine::TemplateAsset> item = data ? data->ItemTemplate(name) : nullptr;
     if (!item) return nullptr;
-    const auto* skin = item->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+    const auto* skin = item->root()->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
     std::shared_ptr<Material> material = skin ? skin->sharedMaterial() : nullptr;
-    std::shared_ptr<Texture> texture = material ? material->mainTexture() : nullptr;
-    DestroyImmediate(item);
-    return texture;
+    return material ? material->mainTexture() : nullptr;
 }
 
 }  // namespace ballpark

@@ -67,9 +67,11 @@ void StadiumTemplate::AddBuiltIn(const SIPlayerPartsItemTBL* parts) {
         AddDugout(std::string("Field/Field_B/Prefabs/DugoutGroup_") + number + "_3B");
     }
     if (!parts) return;
+    // The parts table names hundreds of templates and a match wears a few dozen: a shipped one is
+    // only looked for here, and read when a body first wears it.
     for (const auto& [id, row] : parts->m_PartsItemListTBL) {
         const std::string& path = row.m_strFolder;
-        if (path.empty() || engine::Resources::Exists(path)) continue;
+        if (path.empty() || engine::Resources::Has(path)) continue;
         GameObject* root = GameObject::CreateTemplate(path.substr(path.rfind('/') + 1));
         engine::TexturedPart::Add(root, "Mesh", "M_" + path, std::make_shared<Texture2D>(path, 1, 1));
         AddTemplate(path, root);
