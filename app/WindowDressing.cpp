@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/FieldPictures.h"
+#include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -231,6 +232,14 @@ void WindowDressing::Update(const TBAEPlayInfo* play, const UmpireCrew* umpires)
     MoveTrail(play);
 }
 
+void WindowDressing::PoseBatter(const TBAEPlayInfo* play) {
+    const TBAETeam* attack = play ? play->ATTACK_TEAM() : nullptr;
+    const TBAEPlayer* batter = attack ? attack->CURR_BATTER() : nullptr;
+    if (!batter) return;
+    auto found = std::find_if(m_Figures.begin(), m_Figures.end(), [batter](const Figure& f) { return f.player == batter; });
+    if (found != m_Figures.end() && found->object && found->seen) PoseBody(*found, batter->POBJECT());
+}
+
 void WindowDressing::CastShadow(GameObject* body) {
     Transform* hips = PlayerBones::Find(body, PlayerBones::eHips);
     if (!hips || !m_Field) return;
@@ -437,47 +446,135 @@ void WindowDressing::PoseBody(Figure& figure, TBAEObject* body) {
     // id, and his motion's name takes the form's mark.
     if (clipID != motionID && name.rfind("ePMT_P_", 0) == 0)
         name = (clipID >= 2000008 ? "P_RU_" : "P_RS_") + name.substr(7);
+    GameObject* const posed = figure.own ? figure.object.get() : body->OBJECT();
+    const float length = known && row->Length > 0.0f ? row->Length : 1.0f;  // seconds
+    float t = 0.0f;
     if (!figure.own) {
-        PlayerBones::Pose(*m_Motions, body->OBJECT(), name, left);
-        if (player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER) AimSwingAtContact(body->OBJECT(), name, *player);
-        return;
+        // The time of the state being faded into once the fade has begun; of the current one before.
+        const Animator* animator = posed ? posed->GetComponent<Animator>() : nullptr;
+        if (!animator || !animator->isInitialized() || !PlayerBones::Find(posed, PlayerBones::eRoot)) return;
+        t = animator->IsInTransition(0) ? animator->GetNextAnimatorStateInfo(0).normalizedTime
+                                        : animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    } else {
+        // A headless body holds no clock: its motion runs from the step it was asked for.
+        if (motion != figure.motion) {
+            figure.motion = motion;
+            figure.motionStart = Time::time();
+        }
+        t = (Time::time() - figure.motionStart) / length;
     }
-    // A headless body holds no clock: its motion runs from the step it was asked for.
-    if (motion != figure.motion) {
-        figure.motion = motion;
-        figure.motionStart = Time::time();
-    }
-    const float length = known && row->Length > 0.0f ? row->Length : 1.0f;
-    PlayerBones::Apply(figure.object.get(), PlayerBones::Sample(*m_Motions, name, (Time::time() - figure.motionStart) / length, left));
+    // A swinging batter swings at the contact point, by zone; seen from the figure's own frame.
+    const bool batter = player->PLAYER_ROLE() == SIPLAYER_ROLE::eSR_BATTER;
+    Vector3 contact, local;
+    const bool aimed = batter && SwingContact(posed, name, motion, *player, contact);
+    if (aimed) local = PlayerBones::SwingAim(*m_Motions, posed, name, left, posed->transform()->InverseTransformPoint(contact));
+    if (batter) t = SwingToContact(figure, motion, name, t, length);
+    if (aimed) t = HeldAtContact(name, t);
+    PlayerBones::Apply(posed, PlayerBones::Sample(*m_Motions, name, t, left, aimed ? &local : nullptr));
+    if (aimed) AimSwingAtContact(posed, name, contact, t);
 }
 
-void WindowDressing::AimSwingAtContact(GameObject* model, const std::string& motion, const TBAEPlayer& batter) {
-    // The swing clip is one swing, solved for a pitch at the knees over the plate's front: around
-    // its contact the chest turns the arms and the bat towards the ball (the pitch as it comes, the
-    // batted ball where it left the bat), fully about contact and not at all a fifth of the motion
-    // before or after it, so the barrel meets a high, low, inside or outside pitch.
+namespace {
+
+// The batted ball leaves the bat this far in front of the plate's point (the hit parameters' hit point).
+constexpr float kHitDepth = 0.4f;
+
+// The contact point the match's swing-blend rates name (the inverse of BBMath::CalcSZoneRate inside
+// the zone), at the hit point's depth.
+Vector3 ZoneRatePoint(float blr, float blh) { return {blr * 0.26f, (blh + 0.2f) * 0.33f + 0.75f, kHitDepth}; }
+
+bool Declares(const Animator& animator, const char* parameter) {
+    const auto& controller = animator.runtimeAnimatorController();
+    if (!controller) return false;
+    for (const AnimatorControllerParameter& p : controller->parameters)
+        if (p.name == parameter) return true;
+    return false;
+}
+
+}  // namespace
+
+bool WindowDressing::SwingContact(GameObject* model, const std::string& motion, PLAYER_MOTION_TYPE type, const TBAEPlayer& batter,
+                                  Vector3& contact) {
+    // The batted ball is remembered where it was first seen, at the bat: the swing after contact
+    // goes on through that point, not after the ball.
     const BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(batter.PLAY_INFO());
-    if (const BBHitBallObject* hit = balls ? balls->HIT_BALL() : nullptr) {
-        if (hit != m_SwingBall) m_SwingTarget = hit->transform()->position();
+    const BBHitBallObject* hit = balls ? balls->HIT_BALL() : nullptr;
+    const BBPithcerThrowBall* pitch = balls ? balls->PTHROW_BALL() : nullptr;
+    if (hit) {
+        if (hit != m_SwingBall) m_SwingTarget = Vector3(hit->transform()->position().x, hit->transform()->position().y, kHitDepth);
         m_SwingBall = hit;
-    } else if (const BBPithcerThrowBall* pitch = balls ? balls->PTHROW_BALL() : nullptr) {
-        m_SwingTarget = pitch->transform()->position();
+    } else if (pitch) {
+        // The pitch where it crosses the plate.
+        m_SwingTarget = Vector3(pitch->FINAL_POS().x, pitch->FINAL_POS().y, kHitDepth);
         m_SwingBall = nullptr;
     }
+    float t = 0.0f;
+    if (!model || !PlayerBones::EventTime(*m_Motions, motion, "contact", t)) return false;
+    // The blends the match steers by the zone rates "BLR" and "BLH" swing where they say.
+    const Animator* animator = model->GetComponent<Animator>();
+    if ((type == PLAYER_MOTION_TYPE::ePMT_B_HIT_BLEND || type == PLAYER_MOTION_TYPE::ePMT_B_SWING_BLEND) && animator &&
+        animator->isInitialized() && Declares(*animator, "BLR") && Declares(*animator, "BLH")) {
+        contact = ZoneRatePoint(animator->GetFloat("BLR"), animator->GetFloat("BLH"));
+        return true;
+    }
+    if (!hit && !pitch) return false;
+    contact = m_SwingTarget;
+    return true;
+}
+
+float WindowDressing::SwingToContact(Figure& figure, PLAYER_MOTION_TYPE motion, const std::string& name, float t, float length) {
+    if (motion != figure.swing) {
+        const BBBallManager* balls = TBAEPlayInfo::MATCH_BALLS(figure.player->PLAY_INFO());
+        const BBPithcerThrowBall* pitch = balls ? balls->PTHROW_BALL() : nullptr;
+        figure.swing = motion;
+        figure.swingStart = Time::time();
+        // A swing begun as the pitch arrives meets it on the match's next step, a twentieth of a
+        // second on.
+        constexpr float kLeastLead = 0.05f;
+        figure.swingLead = pitch && pitch->BACTIVE() ? std::max(kLeastLead, pitch->ZeroPosTIme() - pitch->CUR_TIME()) : -1.0f;
+    }
+    // Only the part of a swing up to its contact; the swing on from contact runs as it comes.
+    float contact = 0.0f;
+    if (figure.swingLead < 0.0f || !PlayerBones::EventTime(*m_Motions, name, "contact", contact) || !(contact > 0.0f)) return t;
+    // A swing with the time it needs runs as it comes. One short of it runs up to contact over the
+    // time there is and skips as much of its wind-up (the load: the hands back, the front knee up,
+    // kWindUp of its time to contact) as it is short.
+    const float own = contact * length;
+    if (figure.swingLead >= own) return t;
+    constexpr float kWindUp = 0.44f;
+    const float from = contact * kWindUp * (1.0f - figure.swingLead / own);
+    const float reached = figure.swingLead > 0.0f ? Mathf::Clamp01((Time::time() - figure.swingStart) / figure.swingLead) : 1.0f;
+    return std::max(t, from + (contact - from) * reached);
+}
+
+float WindowDressing::HeldAtContact(const std::string& motion, float t) const {
+    // The batted ball stands at the bat's contact point until its flight's first step moves it: a
+    // swing that has run past contact by then (its motion begins with the frame's whole time) shows
+    // contact, for up to a fifth of the motion.
+    constexpr float kMostHeld = 0.2f;
+    float contact = 0.0f;
+    if (!m_SwingBall || !PlayerBones::EventTime(*m_Motions, motion, "contact", contact) || t <= contact ||
+        t > contact + kMostHeld)
+        return t;
+    const Vector3 at = m_SwingBall->transform()->position();
+    return std::hypot(at.x - m_SwingTarget.x, at.y - m_SwingTarget.y) < 0.01f && std::fabs(at.z - kHitDepth) < 0.01f ? contact : t;
+}
+
+void WindowDressing::AimSwingAtContact(GameObject* model, const std::string& motion, const Vector3& target, float t) {
+    // The zone clips bring the barrel to the contact point for a batter of the model's own size in
+    // his box; what is left (the blend between the clips' points, a pitch off the grid) the chest's
+    // turn takes up around contact: fully about contact and not at all a fifth of the motion before or
+    // after it.
     float contact = 0.0f;
     if (!model || !PlayerBones::EventTime(*m_Motions, motion, "contact", contact)) return;
-    const Animator* animator = model->GetComponent<Animator>();
     Transform* chest = PlayerBones::Find(model, PlayerBones::eChest);
     Vector3 probe;
-    if (!animator || !animator->isInitialized() || !chest || !PlayerBones::BatPoint(model, 0.0f, probe)) return;
-    const float t = animator->IsInTransition(0) ? animator->GetNextAnimatorStateInfo(0).normalizedTime
-                                                : animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    if (!chest || !PlayerBones::BatPoint(model, 0.0f, probe)) return;
     constexpr float kHold = 0.05f, kReach = 0.2f;  // of the motion, on either side of contact
     const float weight = 1.0f - std::min(1.0f, std::max(0.0f, std::fabs(t - contact) - kHold) / kReach);
     if (weight <= 0.0f) return;
     // The point along the barrel as far from the chest as the ball is, so the turn brings that
     // point onto it (the middle when none is).
-    const Vector3 target = m_SwingTarget;
     const Vector3 pivot = chest->position();
     const float reach = (target - pivot).magnitude();
     Vector3 from;
@@ -490,8 +587,8 @@ void WindowDressing::AimSwingAtContact(GameObject* model, const std::string& mot
     const Vector3 to = target - pivot;
     if (from.sqrMagnitude() < 1e-4f || to.sqrMagnitude() < 1e-4f) return;
     Quaternion turn = Quaternion::FromToRotation(from, to);
-    // A contact point far from the swing's (a pitch in the dirt, a pitch-out) turns it no further.
-    constexpr float kMostTurn = 35.0f;
+    // A contact point off the grid (a pitch in the dirt, a pitch-out) turns it no further.
+    constexpr float kMostTurn = 10.0f;
     const float angle = Quaternion::Angle(Quaternion::identity(), turn);
     if (angle > kMostTurn) turn = Quaternion::Slerp(Quaternion::identity(), turn, kMostTurn / angle);
     chest->rotation(Quaternion::Slerp(Quaternion::identity(), turn, weight) * chest->rotation());

@@ -16,7 +16,8 @@
 //   part list as app/WindowOutfit.h says (cap, helmet, uniform top and pants with their numbers
 //   and name, gloves, bat, gear), each worn piece named by its slot ("eAE_BAT"). A rendered body's
 //   skeleton hangs under its model and takes, each step, the pose of the motion the
-//   body last played at its animator's time; a headless body (engine mode, which has no scene
+//   body last played at its animator's time (a batter's swing by zone, at the ball, and again on the
+//   frames between steps, so a swing begun a step before contact shows its way there); a headless body (engine mode, which has no scene
 //   object) gets an object of its own that the dressing places at the player's position and facing
 //   and poses by his last motion, timed from the step it began over the motion's table length;
 // - every umpire with a body (the crew's plate and base umpires): the same figure standing, in
@@ -82,6 +83,9 @@ public:
     // The looks after a match step: the play's bodies and balls, and the umpires of the crew (none:
     // no umpires).
     void Update(const TBAEPlayInfo* play, const UmpireCrew* umpires = nullptr);
+    // Between the match's steps: poses the batter again at his motion's time this frame, so a swing
+    // the match begins a step before contact shows its frames on the way (nothing else moves).
+    void PoseBatter(const TBAEPlayInfo* play);
 
     // The skeleton under the body, at rest, and its limb and worn pieces; the root bone.
     static Transform* MakeFigure(GameObject* body, const WindowOutfit::Outfit& outfit);
@@ -104,12 +108,32 @@ private:
         PLAYER_MOTION_TYPE motion;  // a headless body's motion and the time it began
         float motionStart;
         Ref<GameObject> model;  // a rendered body's model, whose skeleton the object roots
+        // A batter's motion as the dressing last saw it, when it began and the pitch's time to the
+        // plate then (negative: no pitch in flight).
+        PLAYER_MOTION_TYPE swing = PLAYER_MOTION_TYPE::ePMT_NONE;
+        float swingStart = 0.0f;
+        float swingLead = -1.0f;
     };
     void PoseBody(Figure& figure, TBAEObject* body);
-    // Turns a swinging batter's chest so the bat meets the swing's contact point around contact.
-    void AimSwingAtContact(GameObject* model, const std::string& motion, const TBAEPlayer& batter);
-    // Where the swing aims: the pitch as it comes, then the batted ball (m_SwingBall) where it
-    // was first seen.
+    // The time to pose a batter's motion at: a swing the match starts later than its own time to
+    // contact (the user's, on the hit stick's release as the pitch arrives) runs its part up to
+    // contact faster, so that it reaches contact as the pitch reaches the plate and passes through
+    // its frames on the way; any other motion at its time t (of its `length` seconds).
+    float SwingToContact(Figure& figure, PLAYER_MOTION_TYPE motion, const std::string& name, float t, float length);
+    // The world point a batter playing a swing motion swings at: the point the match's zone rates
+    // "BLR" and "BLH" name while he plays a blend the match steers by them and his animator holds
+    // them, else the batted ball where it was first seen, else the pitch where it crosses the plate;
+    // false for another motion or with no ball.
+    bool SwingContact(GameObject* model, const std::string& motion, PLAYER_MOTION_TYPE type, const TBAEPlayer& batter,
+                      Vector3& contact);
+    // The motion's time to pose a swing at: its contact while the batted ball has not left the
+    // bat's contact point yet, else t.
+    float HeldAtContact(const std::string& motion, float t) const;
+    // Turns a swinging batter's chest, a little, so the bat meets the contact point around contact
+    // (the motion at time t).
+    void AimSwingAtContact(GameObject* model, const std::string& motion, const Vector3& target, float t);
+    // Where the balls say the swing aims: the pitch where it crosses the plate, then the batted ball
+    // (m_SwingBall) where it was first seen.
     Vector3 m_SwingTarget = Vector3::zero();
     const BBHitBallObject* m_SwingBall = nullptr;
     void DressBodies(const TBAEPlayInfo* play);

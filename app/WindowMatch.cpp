@@ -181,7 +181,12 @@ bool WindowMatch::PumpEvents() { return m_Window->PumpEvents(); }
 bool WindowMatch::Step() {
     const uint64_t before = STEPS();
     const bool more = m_Job->Step();
-    if (STEPS() != before && m_Dress) m_Dress();
+    if (STEPS() != before && m_Dress) {
+        m_Dress();
+    } else if (m_Dress) {
+        const TMatchPlayQRB9AIPlay* mode = SIM().MODE();
+        m_Dressing.PoseBatter(mode ? mode->TPLAY_INFO() : nullptr);
+    }
     return more;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -142,6 +143,7 @@ struct Window {
     float from = 0.0f;
     float to = 1.0f;
     bool cycle = false;
+    bool zoned = false;  // a swing at the ball, which the zone clips can take
 };
 
 // The family clip's event time, or `fallback` when the clip or its event is not shipped.
@@ -203,11 +205,15 @@ Window Resolve(const PlayerMotionSet& motions, std::string_view clip) {
             if (has("WAIT") || has("HIT") || has("SWING")) return {"bunt", 1.0f, 1.0f};
             return {"bunt"};
         }
-        if (has("CHECK")) return {"swing", 0.0f, 0.8f * EventOf(motions, "swing", "contact", 0.5f)};
-        if (has("HIT_BLEND")) return Before(motions, "swing", "contact", kHitBlendContactShare);
-        if (has("HIT") && !has("HITBYPITCH")) return Before(motions, "swing", "contact");
+        const auto zoned = [](Window window) {
+            window.zoned = true;
+            return window;
+        };
+        if (has("CHECK")) return zoned({"swing", 0.0f, 0.8f * EventOf(motions, "swing", "contact", 0.5f)});
+        if (has("HIT_BLEND")) return zoned(Before(motions, "swing", "contact", kHitBlendContactShare));
+        if (has("HIT") && !has("HITBYPITCH")) return zoned(Before(motions, "swing", "contact"));
         if (has("PRACTICESWING")) return {"swing"};
-        if (has("SWING")) return After(motions, "swing", "contact");
+        if (has("SWING")) return zoned(After(motions, "swing", "contact"));
         if (has("READY") || has("WAIT") || has("STEPBACK")) return Held("batting_stance");
         return Held("stand");
     }
@@ -257,18 +263,60 @@ Window Resolve(const PlayerMotionSet& motions, std::string_view clip) {
 
 }  // namespace
 
-PlayerBones::BonePose PlayerBones::Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft) {
+namespace {
+
+const char* const kSwingZoneClips[3][3] = {{"swing_high_in", "swing_high", "swing_high_away"},
+                                           {"swing_in", "swing_middle", "swing_away"},
+                                           {"swing_low_in", "swing_low", "swing_low_away"}};
+
+const PlayerMotion& Clip(const PlayerMotionSet& motions, const char* family) {
+    const PlayerMotion* shipped = motions.Find(family);
+    if (!shipped)
+        throw std::runtime_error(std::string("PlayerBones: the players' motion clips have no \"") + family + "\" clip");
+    return *shipped;
+}
+
+Pose Blend(const Pose& a, const Pose& b, float u) {
+    Pose pose;
+    for (std::size_t i = 0; i < pose.rotation.size(); ++i) pose.rotation[i] = Quaternion::Slerp(a.rotation[i], b.rotation[i], u);
+    pose.drop = a.drop + (b.drop - a.drop) * u;
+    pose.forward = a.forward + (b.forward - a.forward) * u;
+    return pose;
+}
+
+// The cell of a grid line the value lies in (its first point's index) and how far across it, held
+// at the line's ends.
+std::pair<int, float> Cell(const std::array<float, 3>& line, float value) {
+    const int cell = (value - line[1]) * (line[2] - line[1]) > 0.0f ? 1 : 0;
+    return {cell, Mathf::Clamp01((value - line[cell]) / (line[cell + 1] - line[cell]))};
+}
+
+}  // namespace
+
+const char* PlayerBones::SwingZoneClip(int row, int column) {
+    return kSwingZoneClips[std::clamp(row, 0, 2)][std::clamp(column, 0, 2)];
+}
+
+PlayerBones::BonePose PlayerBones::Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft,
+                                          const Vector3* contact) {
     const std::string name = Canonical(motion);
     const std::string_view clip = name;
     const Window window = Resolve(motions, clip);
     const float s = Mathf::Clamp01(t);
     const float at = window.cycle ? t : window.from + (window.to - window.from) * s;
     const bool mirror = clip.substr(0, 2) == "B_" && Has(clip, "B_L_") ? true : bLeft;
-    const PlayerMotion* shipped = motions.Find(window.family);
-    if (!shipped)
-        throw std::runtime_error(std::string("PlayerBones: the players' motion clips have no \"") + window.family +
-                                 "\" clip");
-    const BonePose pose = PlayerMotionSet::Sample(*shipped, at);
+    BonePose pose;
+    if (contact && window.zoned && std::isfinite(contact->x) && std::isfinite(contact->y)) {
+        // The four zone clips round the point, blended across and then up; a left-hander's point is
+        // seen in the right-hander's frame his pose mirrors.
+        const auto [column, across] = Cell(kSwingZoneReach, mirror ? -contact->x : contact->x);
+        const auto [row, up] = Cell(kSwingZoneHeight, contact->y);
+        const auto at0 = [&](int r, int c) { return PlayerMotionSet::Sample(Clip(motions, SwingZoneClip(r, c)), at); };
+        pose = Blend(Blend(at0(row, column), at0(row, column + 1), across), Blend(at0(row + 1, column), at0(row + 1, column + 1), across),
+                     up);
+    } else {
+        pose = PlayerMotionSet::Sample(Clip(motions, window.family), at);
+    }
     return mirror ? Mirror(pose) : pose;
 }
 
@@ -308,6 +356,26 @@ bool PlayerBones::BatPoint(GameObject* model, float along, Vector3& point) {
     if (!grip) return false;
     point = grip->position() + grip->rotation() * (kBatLine * along);
     return true;
+}
+
+Vector3 PlayerBones::SwingAim(const PlayerMotionSet& motions, GameObject* model, std::string_view motion, bool bLeft,
+                              const Vector3& contact) {
+    float at = 0.0f;
+    if (!model || !FindDummy(model, eBatR) || !EventTime(motions, motion, "contact", at)) return contact;
+    const Transform* frame = model->transform();
+    const Vector3 target = frame->TransformPoint(contact);
+    Vector3 aim = contact;
+    for (int pass = 0; pass < 4; ++pass) {
+        Apply(model, Sample(motions, motion, at, bLeft, &aim));
+        Vector3 grip, end;
+        BatPoint(model, 0.0f, grip);
+        BatPoint(model, 1.0f, end);
+        const Vector3 line = end - grip;
+        const Vector3 miss = target - (grip + line * std::clamp(Vector3::Dot(target - grip, line), kBarrelStart, kBatLength));
+        if (miss.sqrMagnitude() < 1e-6f) break;
+        aim = aim + frame->InverseTransformVector(miss);
+    }
+    return aim;
 }
 
 void PlayerBones::Apply(GameObject* model, const BonePose& pose) {

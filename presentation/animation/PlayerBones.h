@@ -8,7 +8,8 @@
 //   and under each hand the dummies a held ball ("Ball_L", "Ball_R") and a gripped bat ("Bat_L",
 //   "Bat_R") sit on;
 // - the clips ("Player/Motions/PlayerMotions"), by family of the name: the batter's stance, swing
-//   (also checks and the hit-and-swing blends) and bunt; the pitcher's set, wind-up and delivery
+//   (also checks and the hit-and-swing blends; by zone, from the swing clips of a grid of contact
+//   points, when the ball's point is given) and bunt; the pitcher's set, wind-up and delivery
 //   by arm angle (the "P_RO_", "P_RS_" and "P_RU_" clips: over-arm, side-arm, under-arm); a
 //   fielder's or catcher's throw; running and walking (a stride cycle, looped); catching standing,
 //   low, jumping, diving and from the catcher's crouch; tags; a runner's slide; the umpires' calls;
@@ -28,6 +29,9 @@
 //     auto motions = PlayerMotionSet::Shipped();       // once, for every body and frame
 //     PlayerBones::Pose(*motions, model, "ePMT_B_SWING", false); // each drawn frame
 //     Quaternion q = PlayerBones::Sample(*motions, "B_R_swing", 0.5f, false).rotation[PlayerBones::eChest];
+//     Vector3 aim = PlayerBones::SwingAim(*motions, model, "ePMT_B_HIT_BLEND", false,
+//                                         model->transform()->InverseTransformPoint(ball));
+//     PlayerBones::Apply(model, PlayerBones::Sample(*motions, "ePMT_B_HIT_BLEND", t, false, &aim)); // a swing at the ball
 #include <array>
 #include <string>
 #include <string_view>
@@ -111,15 +115,39 @@ public:
     // The world point that far along the bat the model grips, or none without a bat dummy.
     static bool BatPoint(GameObject* model, float along, Vector3& point);
 
+    // The swing by zone: the clips "swing_high_in", "swing_high", "swing_high_away", "swing_in",
+    // "swing_middle", "swing_away", "swing_low_in", "swing_low", "swing_low_away" (rows high to low,
+    // columns inside to away) meet the ball at their contact with the barrel on a grid of points in
+    // the right-handed batter's own frame (metres from his feet, as his model stands before its
+    // scale): kSwingZoneReach across the plate from him (+x), kSwingZoneHeight up (+y) and
+    // kSwingZoneDepth towards the pitcher (+z). The names run row by row (SwingZoneClip).
+    static constexpr std::array<float, 3> kSwingZoneReach{0.62f, 0.90f, 1.18f};
+    static constexpr std::array<float, 3> kSwingZoneHeight{1.08f, 0.75f, 0.42f};
+    static constexpr float kSwingZoneDepth = 0.338f;
+    static const char* SwingZoneClip(int row, int column);
+
     // The local rotation of every bone for the motion at normalised time t (a held motion, such as
     // waiting or running, repeats each whole unit; another holds its end past 1). `bLeft` mirrors
     // the pose: a left-hander's throw, a left-handed batter (a "B_L_" clip is mirrored anyway).
+    // With a contact point (in the batter's model's own frame, not mirrored) a batter's swing at
+    // the ball (the hit, the swing after it, their blends, a check, a foul or power swing, not a
+    // practice swing) blends the zone clips by where the point lies on their grid (bilinearly,
+    // held at the grid's edges), so the barrel meets it at contact; without one (or with a point
+    // that is not a number) it plays "swing".
     // The clips are those of `motions`; without it, the shipped set looked up for the call.
-    static BonePose Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft);
+    static BonePose Sample(const PlayerMotionSet& motions, std::string_view motion, float t, bool bLeft,
+                           const Vector3* contact = nullptr);
     static BonePose Sample(std::string_view motion, float t, bool bLeft);
     // The normalised time within the motion at which its clip reaches the event ("release",
     // "contact", "catch"); false when the motion's part of its clip holds none.
     static bool EventTime(const PlayerMotionSet& motions, std::string_view motion, const std::string& event, float& t);
+    // The point to give Sample or Pose so that, on this model, the motion's barrel meets `contact`
+    // (in the model's frame) at the motion's contact: `contact` moved by what the blend of the zone
+    // clips misses it by there (the blend bends the barrel's path between the grid's points), a few
+    // times over; `contact` itself for a motion without a contact or a model without a bat hand. The
+    // model is left in the pose at contact.
+    static Vector3 SwingAim(const PlayerMotionSet& motions, GameObject* model, std::string_view motion, bool bLeft,
+                            const Vector3& contact);
     // The motion's pose at the model's animator's time on its bones; a model without an
     // initialised animator or a skeleton stays as it is.
     static void Pose(const PlayerMotionSet& motions, GameObject* model, std::string_view motion, bool bLeft);

@@ -1,7 +1,8 @@
 // The window picture's moments of the play (--screenshot-at) in the AI match of seed 5 (Xvfb under
 // scripts/test.sh): the match stops at the step each moment names, at or after the steps asked,
 // and the close view at that step shows the ball at the moment's player; the options' bad values
-// are command-line errors; at contact the drawn bat meets the ball. A test that cannot open its
+// are command-line errors; at contact the drawn barrel meets the ball across the zone (seeds 1, 2
+// and 5), and a swing begun late passes through its frames on the way. A test that cannot open its
 // window fails and says why.
 #include <gtest/gtest.h>
 
@@ -17,9 +18,11 @@
 #include "app/WindowMoment.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
+#include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
+#include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
 #include "match/team/TBAETeam.h"
@@ -134,36 +137,76 @@ TEST_F(WindowMomentTest, TheMomentAndTheViewAreCheckedOnTheCommandLine) {
     }
 }
 
-// At the step a swing meets the pitch, the batter's figure as drawn holds the bat across the ball's
-// place: the bat's line (from the grip along the part, as far as its end) passes within a quarter
-// metre of the ball, for a left-handed and a right-handed batter (the first contact, a later one
-// from the other box, and one of a low pitch). The figure shows the pose of the motion the batter
-// has as the step ends, not the swing's first frame.
-TEST_F(WindowMomentTest, AtContactTheBatMeetsTheBall) {
-    for (const int64_t after : {0, 2000, 5000}) {
-        SCOPED_TRACE("the contact after step " + std::to_string(after));
-        float miss = -1.0f, side = 0.0f;
-        const std::string failure = WithWindowMatch(5, true, kWidth, kHeight, [&](app::WindowMatch& match) -> std::string {
-            std::string why;
-            if (!match.PlayToPicture(after, app::WindowMoment::eContact, why)) return why;
-            const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
-            const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
-            GameObject* figure = match.DRESSING().FIGURE(batter);
-            Vector3 grip, end;
-            if (!figure || !PlayerBones::BatPoint(figure, 0.0f, grip) || !PlayerBones::BatPoint(figure, 1.0f, end))
-                return "the batter's figure has no bat hand";
-            auto* ball = dynamic_cast<engine::Component*>(TBAEPlayInfo::MATCH_BALLS(play)->GetBallObject());
-            const Vector3 at = ball->transform()->position();
-            const Vector3 line = end - grip;
-            const float along = std::clamp(Vector3::Dot(at - grip, line), 0.0f, PlayerBones::kBatLength);
-            miss = (at - (grip + line * along)).magnitude();
-            side = figure->transform()->position().x;
+// At the steps swings meet pitches across the zone (the first five contacts of seeds 1, 2 and 5: a
+// left-handed and a right-handed batter, pitches high, low, inside and away), the batter's figure as
+// drawn holds the barrel on the ball: the ball lies within 0.15 m of the bat's line between the
+// barrel's start and the bat's end. The figure shows the pose of the motion the batter has as the
+// step ends, not the swing's first frame; a bunt, which meets the ball without a swing, is left out.
+TEST_F(WindowMomentTest, AtContactTheBarrelMeetsTheBallAcrossTheZone) {
+    bool high = false, low = false, inside = false, away = false, firstBase = false, thirdBase = false;
+    for (const uint32_t seed : {1u, 2u, 5u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const std::string failure = WithWindowMatch(seed, true, kWidth, kHeight, [&](app::WindowMatch& match) -> std::string {
+            for (int contact = 0; contact < 5; ++contact) {
+                std::string why;
+                if (!match.PlayToPicture(static_cast<int64_t>(match.STEPS()) + 1, app::WindowMoment::eContact, why)) return why;
+                const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
+                const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
+                GameObject* figure = match.DRESSING().FIGURE(batter);
+                const std::string motion(Enum<PLAYER_MOTION_TYPE>::GetName(batter->POBJECT()->LAST_MOTION()));
+                if (motion.find("BUNT") != std::string::npos) continue;
+                Vector3 grip, end;
+                if (!figure || !PlayerBones::BatPoint(figure, 0.0f, grip) || !PlayerBones::BatPoint(figure, 1.0f, end))
+                    return "the batter's figure has no bat hand";
+                auto* ball = dynamic_cast<engine::Component*>(TBAEPlayInfo::MATCH_BALLS(play)->GetBallObject());
+                const Vector3 at = ball->transform()->position();
+                const Vector3 line = end - grip;
+                const float along = std::clamp(Vector3::Dot(at - grip, line), PlayerBones::kBarrelStart, PlayerBones::kBatLength);
+                const float box = figure->transform()->position().x, reach = std::fabs(at.x - box);
+                EXPECT_LT((at - (grip + line * along)).magnitude(), 0.15f)
+                    << motion << " at step " << match.STEPS() << " from the box at x " << box << ", the ball at (" << at.x << ", "
+                    << at.y << ")";
+                high = high || at.y > 0.95f;
+                low = low || at.y < 0.55f;
+                inside = inside || reach < 0.75f;
+                away = away || reach > 1.05f;
+                (box > 0.0f ? firstBase : thirdBase) = true;
+            }
             return "";
         });
         EXPECT_EQ(failure, "");
-        EXPECT_GE(miss, 0.0f);
-        EXPECT_LT(miss, 0.25f) << "the batter in the box at x " << side;
     }
+    EXPECT_TRUE(high && low && inside && away) << "the contacts do not reach every side of the zone";
+    EXPECT_TRUE(firstBase && thirdBase) << "the contacts are not from both boxes";
+}
+
+// A swing the match begins a step before the pitch arrives (the auto-player's, as the user's, on the
+// hit stick's release; seed 5's first contact) passes through its frames on the way to contact: from
+// frame to frame the drawn barrel comes down from over the shoulder towards the ball, with frames
+// part way, not from the stance to contact in one.
+TEST_F(WindowMomentTest, ALateSwingPassesThroughItsFramesToContact) {
+    std::vector<float> heights;  // the barrel's middle, a frame of the swing up to contact each
+    const std::string failure = WithWindowMatch(5, true, kWidth, kHeight, [&](app::WindowMatch& match) -> std::string {
+        app::WindowMoment watch(app::WindowMoment::eContact);
+        for (bool now = false; !now;) {
+            if (!match.Step()) return "no contact before the match ended";
+            const TBAEPlayInfo* play = match.SIM().MODE()->TPLAY_INFO();
+            now = watch.Step(match.SIM().MATCH(), TBAEPlayInfo::MATCH_BALLS(play));
+            const TBAEPlayer* batter = play->ATTACK_TEAM()->CURR_BATTER();
+            const PLAYER_MOTION_TYPE motion = batter->POBJECT()->LAST_MOTION();
+            Vector3 barrel;
+            if (!PlayerBones::BatPoint(match.DRESSING().FIGURE(batter), PlayerBones::kBarrelMiddle, barrel)) continue;
+            if (now || motion == PLAYER_MOTION_TYPE::ePMT_B_HIT_BLEND) heights.push_back(barrel.y);
+            else heights.clear();
+        }
+        return "";
+    });
+    ASSERT_EQ(failure, "");
+    ASSERT_GE(heights.size(), 3u) << "the swing reached contact in " << heights.size() << " frames";
+    EXPECT_GT(heights.front(), 1.7f) << "the swing starts with the bat up";
+    for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_LT(heights[i], heights[i - 1]) << "frame " << i;
+    EXPECT_TRUE(std::any_of(heights.begin(), heights.end(), [](float y) { return y > 1.0f && y < 1.9f; }))
+        << "no frame shows the bat part way down";
 }
 
 }  // namespace

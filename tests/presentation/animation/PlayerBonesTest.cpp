@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -245,6 +247,63 @@ TEST_F(PlayerBonesTest, TheClipsEventsSitWhereTheMatchTimesThePlay) {
     // A motion whose part of its clip holds no such moment has none.
     EXPECT_FALSE(PB::EventTime(*motions, "B_R_wait", "contact", t));
     EXPECT_FALSE(PB::EventTime(*motions, "DC_Run", "release", t));
+}
+
+// A swing at a contact point blends the zone clips so that at contact the barrel passes through the
+// point: each point of the grid as it is, a point between them once aimed on the model (SwingAim)
+// within a few centimetres (the blend moves the barrel across the zone, not towards the pitcher), a
+// point off the grid as the grid's corner; for a right-handed batter and, at the mirrored point, a
+// left-handed one, the hit up to contact and the swing on from it alike. The swing starts in the
+// stance all the same; a practice swing, and a swing at a point that is not a number, play the plain
+// swing.
+TEST_F(PlayerBonesTest, ASwingAtAContactPointMeetsItWithTheBarrel) {
+    const auto motions = PlayerMotionSet::Shipped();
+    // How far the point is from the barrel, between its start and the bat's end, at the motion's
+    // time t, the swing aimed at `aim`.
+    const auto miss = [&](const char* motion, float t, const Vector3& contact, const Vector3& aim) {
+        PB::Apply(model, PB::Sample(*motions, motion, t, false, &aim));
+        Vector3 grip, end;
+        PB::BatPoint(model, 0.0f, grip);
+        PB::BatPoint(model, 1.0f, end);
+        const float along = std::clamp(Vector3::Dot(contact - grip, end - grip), PB::kBarrelStart, PB::kBatLength);
+        return Vector3::Distance(contact, grip + (end - grip) * along);
+    };
+    // The same, aimed on the model, at the motion's contact.
+    const auto aimed = [&](const char* motion, const Vector3& contact) {
+        float t = 0.0f;
+        EXPECT_TRUE(PB::EventTime(*motions, motion, "contact", t)) << motion;
+        return miss(motion, t, contact, PB::SwingAim(*motions, model, motion, false, contact));
+    };
+    for (float reach : PB::kSwingZoneReach)
+        for (float height : PB::kSwingZoneHeight) {
+            const Vector3 right(reach, height, PB::kSwingZoneDepth), left(-reach, height, PB::kSwingZoneDepth);
+            const std::string at = "at (" + std::to_string(reach) + ", " + std::to_string(height) + ")";
+            EXPECT_LT(miss("B_R_hit", 1.0f, right, right), 0.01f) << "the hit " << at;
+            EXPECT_LT(miss("ePMT_B_SWING_BLEND", 0.0f, right, right), 0.01f) << "the swing blend " << at;
+            EXPECT_LT(miss("B_L_hit", 1.0f, left, left), 0.01f) << "the left-hander's hit " << at;
+        }
+    for (const Vector2& place : {Vector2(0.76f, 0.92f), Vector2(1.04f, 0.58f), Vector2(0.7f, 0.5f), Vector2(1.1f, 1.0f)}) {
+        const Vector3 between(place.x, place.y, PB::kSwingZoneDepth);
+        const std::string at = "at (" + std::to_string(between.x) + ", " + std::to_string(between.y) + ")";
+        EXPECT_LT(aimed("B_R_hit", between), 0.05f) << "the hit " << at;
+        EXPECT_LT(aimed("ePMT_B_SWING_BLEND", between), 0.05f) << "the swing blend " << at;
+        EXPECT_LT(aimed("B_L_hit_Blend", Vector3(-between.x, between.y, between.z)), 0.05f) << "the left-hander's hit blend " << at;
+    }
+    // A point off the grid is swung at as its corner is.
+    const Vector3 corner(PB::kSwingZoneReach[2], PB::kSwingZoneHeight[2], PB::kSwingZoneDepth), off = corner + Vector3(0.3f, -0.3f, 0.0f);
+    PB::Apply(model, PB::Sample(*motions, "B_R_hit", 1.0f, false, &corner));
+    const Vector3 atCorner = PB::Find(model, PB::eHandR)->position();
+    PB::Apply(model, PB::Sample(*motions, "B_R_hit", 1.0f, false, &off));
+    ExpectNear(PB::Find(model, PB::eHandR)->position(), atCorner, "a point off the grid");
+    // The zone's contact pose comes only around contact: the swing starts in the stance.
+    const Vector3 high(PB::kSwingZoneReach[0], PB::kSwingZoneHeight[0], PB::kSwingZoneDepth);
+    PB::Apply(model, PB::Sample(*motions, "B_R_hit", 0.0f, false, &high));
+    ExpectNear(PB::Find(model, PB::eHandR)->position(), At("B_R_wait", 0.0f, PB::eHandR), "the zone swing starts in the stance");
+    PB::Apply(model, PB::Sample(*motions, "B_R_practiceswing_01", 0.5f, false, &high));
+    ExpectNear(PB::Find(model, PB::eHandR)->position(), At("B_R_practiceswing_01", 0.5f, PB::eHandR), "a practice swing");
+    const Vector3 nowhere(std::nanf(""), 1.0f, 0.3f);
+    PB::Apply(model, PB::Sample(*motions, "B_R_hit", 1.0f, false, &nowhere));
+    ExpectNear(PB::Find(model, PB::eHandR)->position(), At("B_R_hit", 1.0f, PB::eHandR), "a point that is not a number");
 }
 
 }  // namespace

@@ -94,16 +94,29 @@ Pose Ready(float thigh, float drop) {
 
 // ---------------------------------------------------------------- batting
 
+// How high a leg holds the hips with the thigh forward by `thigh` degrees and the shin back by 1.6
+// times that (the crouch's knee), in metres.
+float LegHeight(float thigh) {
+    const float r = thigh * 0.017453292f;
+    return 0.45f * std::cos(r) + 0.42f * std::cos(0.6f * r);
+}
+
 // A right-handed batter faces the plate (+z) with the pitcher on his left (-x) and the catcher on
 // his right. The legs: the feet wide, the front (left) knee lifted by `stride` and planted by
-// `plant`, the rear knee driven in by `drive`.
-Pose BatterLegs(float stride, float plant, float drive) {
+// `plant`, the rear knee driven in by `drive`; `crouch` bends both knees deeper by that many
+// degrees (for a low pitch), the body as much lower as the legs are shorter.
+Pose BatterLegs(float stride, float plant, float drive, float crouch = 0.0f) {
     Pose pose = Standing();
     Crouch(pose, 18.0f, 0.05f, 12.0f);
-    pose.turn[eUpperLegL] = Turn(-18.0f - 25.0f * stride - 6.0f * plant, 0.0f, -12.0f - 6.0f * stride);
-    pose.turn[eLowerLegL] = Turn(28.8f + 30.0f * stride - 20.0f * plant);
-    pose.turn[eUpperLegR] = Turn(-18.0f + 8.0f * drive, 0.0f, 12.0f);
-    pose.turn[eLowerLegR] = Turn(28.8f + 10.0f * drive);
+    pose.turn[eUpperLegL] = Turn(-18.0f - 25.0f * stride - 6.0f * plant - crouch, 0.0f, -12.0f - 6.0f * stride);
+    pose.turn[eLowerLegL] = Turn(28.8f + 30.0f * stride - 20.0f * plant + 1.6f * crouch);
+    pose.turn[eUpperLegR] = Turn(-18.0f + 8.0f * drive - crouch, 0.0f, 12.0f);
+    pose.turn[eLowerLegR] = Turn(28.8f + 10.0f * drive + 1.6f * crouch);
+    if (crouch > 0.0f) {
+        pose.turn[eFootL] = Turn(pose.turn[eFootL].x - 0.6f * crouch);
+        pose.turn[eFootR] = Turn(pose.turn[eFootR].x - 0.6f * crouch);
+        pose.drop += LegHeight(18.0f) - LegHeight(18.0f + crouch);
+    }
     return pose;
 }
 
@@ -112,13 +125,18 @@ Pose BatterLegs(float stride, float plant, float drive) {
 // by the rear shoulder, the bat up over it), the load (hands back, front knee up), contact (the
 // bat level over the plate), the extension towards the pitcher and the finish over the front
 // shoulder.
+// A key may also tip the spine (`spine`, over the crouch's forward lean: forward about x, towards the
+// plate about -z) and bend the knees deeper (`crouch`, in degrees).
 struct BatKey {
     float hips, chest;
     float stride, plant, drive;
     E upperArmR, lowerArmR, handR, upperArmL, lowerArmL, handL;
+    E spine{};
+    float crouch = 0.0f;
 };
 Pose Batting(const BatKey& k) {
-    Pose pose = BatterLegs(k.stride, k.plant, k.drive);
+    Pose pose = BatterLegs(k.stride, k.plant, k.drive, k.crouch);
+    pose.turn[eSpine] = Turn(pose.turn[eSpine].x + k.spine.x, k.spine.y, k.spine.z);
     return With(pose, {{eHips, Turn(0.0f, k.hips)}, {eChest, Turn(0.0f, k.chest)}, {eUpperArmR, k.upperArmR},
                        {eLowerArmR, k.lowerArmR}, {eHandR, k.handR}, {eUpperArmL, k.upperArmL},
                        {eLowerArmL, k.lowerArmL}, {eHandL, k.handL}});
@@ -135,6 +153,34 @@ constexpr BatKey kLoad{18.0f, 35.0f, 1.0f, 0.0f, 0.0f, kStance.upperArmR, kStanc
 // box, with both hands on the handle).
 constexpr BatKey kContactKey{-11.5f, -73.7f, 0.0f, 1.0f, 1.0f, Turn(48.9f, 39.9f, 7.6f), Turn(-35.3f),
                          Turn(-12.2f, -54.6f, 36.7f), Turn(19.6f, 16.2f, 34.0f), Turn(0.0f), Turn(-9.6f, -48.2f, 13.5f)};
+// Contact by zone, a 3 x 3 grid of the batter's own: from the high row to the low one, each from the
+// inside column to the away one. Each key is solved on the skeleton like the contact above, so that at
+// contact the barrel passes through its zone's point (PlayerBones::kSwingZoneReach across the plate from
+// the right-hander, PlayerBones::kSwingZoneHeight up, PlayerBones::kSwingZoneDepth towards the
+// pitcher), with both hands on the handle and each holding the bat's line (so a left-hander's mirrored
+// swing meets the mirrored point): a high pitch met with the bat level, a low one with the barrel
+// dipped, the knees bent deeper and the body tipped over the plate; an inside pitch with the hands
+// pulled in and the barrel out in front, an away one with the arms out and the barrel trailing.
+constexpr std::array<std::array<BatKey, 3>, 3> kZoneContact{{
+    {{{-8.3f, -69.7f, 0.0f, 1.0f, 1.0f, Turn(43.0f, 48.0f, -9.5f), Turn(-47.5f), Turn(8.4f, -63.4f, 94.0f),
+       Turn(5.6f, 14.0f, 22.6f), Turn(-16.4f), Turn(-20.2f, -18.9f, 110.7f), Turn(-2.0f, 0.0f, 1.7f), 0.0f},
+      {-14.4f, -73.1f, 0.0f, 1.0f, 1.0f, Turn(51.1f, 40.6f, 11.2f), Turn(-41.4f), Turn(-15.2f, -22.4f, 73.3f),
+       Turn(18.7f, 17.1f, 40.9f), Turn(0.0f), Turn(-14.4f, -13.6f, 1.3f), Turn(-1.6f, 0.0f, 7.9f), 0.0f},
+      {-19.6f, -86.9f, 0.0f, 1.0f, 1.0f, Turn(75.8f, 34.1f, 16.8f), Turn(-18.9f), Turn(-21.6f, -12.0f, 9.5f),
+       Turn(48.2f, 33.6f, 51.6f), Turn(0.0f), Turn(-17.0f, 18.7f, 5.3f), Turn(0.7f, 0.0f, -12.0f), 1.2f}}},
+    {{{-5.8f, -67.2f, 0.0f, 1.0f, 1.0f, Turn(40.9f, 43.9f, -3.5f), Turn(-40.8f), Turn(-2.3f, -71.2f, 53.5f),
+       Turn(9.6f, 15.9f, 23.9f), Turn(-10.2f), Turn(-33.6f, -17.3f, 62.4f), Turn(0.3f, 0.0f, 1.9f), 0.0f},
+      {-17.0f, -81.3f, 0.0f, 1.0f, 1.0f, Turn(57.7f, 38.2f, 12.6f), Turn(-31.4f), Turn(-19.4f, -33.3f, 30.6f),
+       Turn(27.4f, 23.5f, 40.6f), Turn(0.0f), Turn(-30.9f, -6.6f, -4.8f), Turn(0.8f, 0.0f, -4.6f), 1.7f},
+      {-17.4f, -88.6f, 0.0f, 1.0f, 1.0f, Turn(79.3f, 32.0f, 18.1f), Turn(-14.6f), Turn(-33.5f, -31.3f, -1.5f),
+       Turn(56.5f, 34.3f, 52.8f), Turn(0.0f), Turn(-29.9f, 35.7f, 8.8f), Turn(1.6f, 0.0f, -23.9f), 8.9f}}},
+    {{{-13.7f, -81.6f, 0.0f, 1.0f, 1.0f, Turn(53.1f, 37.3f, 10.2f), Turn(-28.1f), Turn(-18.9f, -75.4f, 17.8f),
+       Turn(27.9f, 20.4f, 37.4f), Turn(0.0f), Turn(-50.5f, -46.1f, -0.9f), Turn(1.5f, 0.0f, -13.5f), 13.1f},
+      {-16.3f, -87.7f, 0.0f, 1.0f, 1.0f, Turn(67.8f, 34.1f, 16.2f), Turn(-19.7f), Turn(-28.8f, -61.5f, 3.4f),
+       Turn(45.5f, 31.4f, 47.2f), Turn(0.0f), Turn(-47.1f, 5.7f, -5.5f), Turn(2.1f, 0.0f, -24.0f), 18.1f},
+      {-17.9f, -90.0f, 0.0f, 1.0f, 1.0f, Turn(89.8f, 32.0f, 15.6f), Turn(-8.6f), Turn(-37.0f, -81.1f, -6.0f),
+       Turn(82.9f, 15.6f, 40.8f), Turn(0.0f), Turn(-79.7f, -92.9f, -8.1f), Turn(6.1f, 0.0f, -38.9f), 27.3f}}},
+}};
 // The extension: the bat carried round towards the pitcher's side.
 constexpr BatKey kExtend{-60.0f, -85.0f, 0.0f, 1.0f, 1.0f, Turn(54.2f, -14.6f, 38.9f), Turn(-95.2f), Turn(2.4f, -57.1f, 71.6f),
                      Turn(2.9f, -2.1f, 55.4f), Turn(-0.1f), Turn(-141.0f, 10.5f, 68.9f)};
@@ -445,6 +491,13 @@ constexpr float kThrowRelease = 0.6f;
 constexpr float kCatch = 0.5f;
 constexpr float kDiveCatch = 0.55f;
 
+// A swing from the stance through the load to contact in that pose, then on through the extension
+// to the finish: every swing has the same keys but its contact, so the match's timing is the same.
+std::vector<Key> Swung(const BatKey& contact) {
+    return {{0.0f, Batting(kStance)}, {0.22f, Batting(kLoad)}, {kContact, Batting(contact)}, {0.68f, Batting(kExtend)},
+            {1.0f, Batting(kFinish)}};
+}
+
 std::vector<Key> Delivered(const Delivery& d) {
     return {{0.0f, Ready(0.0f, 0.0f)}, {0.3f, KneeLift()}, {0.55f, Cocked(d)}, {kPitchRelease, Released(d)},
             {1.0f, FollowedThrough(d)}};
@@ -470,9 +523,16 @@ std::vector<Clip> Clips() {
         {"pitcher_set", false, {}, Held(Ready(0.0f, 0.0f))},
         {"catcher_ready", false, {}, Held(Ready(95.0f, 0.5f))},
         {"batting_stance", false, {}, Held(Batting(kStance))},
-        {"swing", false, contact,
-         {{0.0f, Batting(kStance)}, {0.22f, Batting(kLoad)}, {kContact, Batting(kContactKey)}, {0.68f, Batting(kExtend)},
-          {1.0f, Batting(kFinish)}}},
+        {"swing", false, contact, Swung(kContactKey)},
+        {"swing_high_in", false, contact, Swung(kZoneContact[0][0])},
+        {"swing_high", false, contact, Swung(kZoneContact[0][1])},
+        {"swing_high_away", false, contact, Swung(kZoneContact[0][2])},
+        {"swing_in", false, contact, Swung(kZoneContact[1][0])},
+        {"swing_middle", false, contact, Swung(kZoneContact[1][1])},
+        {"swing_away", false, contact, Swung(kZoneContact[1][2])},
+        {"swing_low_in", false, contact, Swung(kZoneContact[2][0])},
+        {"swing_low", false, contact, Swung(kZoneContact[2][1])},
+        {"swing_low_away", false, contact, Swung(kZoneContact[2][2])},
         {"bunt", false, {}, Sampled(Bunt)},
         {"pitch_over", false, pitched, Delivered(kOverArm)},
         {"pitch_side", false, pitched, Delivered(kSideArm)},

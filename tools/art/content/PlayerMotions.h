@@ -1,7 +1,8 @@
 #pragma once
 // The players' and umpires' motion clips on the shipped skeleton, keyframed: the standing and
 // ready poses; the batter's ready stance (the bat up over the rear shoulder), the swing from it
-// through contact to the finish, and the bunt; the pitcher's set position and delivery for each arm
+// through contact to the finish, the same swing by zone (a 3 x 3 grid of contact points, high to low
+// and inside to away: "swing_high_in" ... "swing_middle" ... "swing_low_away"), and the bunt; the pitcher's set position and delivery for each arm
 // angle (over-arm, side-arm, under-arm); a fielder's throw; the run, walk and lead strides; the
 // catches (standing, low for a ground ball, jumping, diving, from the catcher's crouch); tags; a
 // runner's slide; the umpires' stances and calls; and the dugout idles (seated, leaning on the
