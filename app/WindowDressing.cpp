@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/FieldPictures.h"
+#include "engine/anim/Animator.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
@@ -25,6 +26,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "match/physics/BBBallManager.h"
+#include "match/physics/BBHitBallObject.h"
+#include "match/physics/BBMath.h"
+#include "match/physics/BBPithcerThrowBall.h"
 #include "match/physics/BObject.h"
 #include "match/physics/MeshType.h"
 #include "match/players/TBAEObject.h"
@@ -39,9 +43,6 @@
 #include "presentation/animation/PlayerBones.h"
 #include "presentation/animation/PlayerMotionSet.h"
 #include "presentation/animation/Umpire.h"
-#include "engine/anim/Animator.h"
-#include "match/physics/BBHitBallObject.h"
-#include "match/physics/BBPithcerThrowBall.h"
 #include "presentation/animation/UmpireManager.h"
 #include "tables/SIAnimationNameTBL.h"
 
@@ -479,9 +480,11 @@ namespace {
 // The batted ball leaves the bat this far in front of the plate's point (the hit parameters' hit point).
 constexpr float kHitDepth = 0.4f;
 
-// The contact point the match's swing-blend rates name (the inverse of BBMath::CalcSZoneRate inside
-// the zone), at the hit point's depth.
-Vector3 ZoneRatePoint(float blr, float blh) { return {blr * 0.26f, (blh + 0.2f) * 0.33f + 0.75f, kHitDepth}; }
+// The contact point the match's swing-blend rates name, at the hit point's depth.
+Vector3 ZoneRatePoint(float blr, float blh) {
+    const Vector2 at = BBMath::SZoneRatePoint(Vector2(blr, blh));
+    return {at.x, at.y, kHitDepth};
+}
 
 bool Declares(const Animator& animator, const char* parameter) {
     const auto& controller = animator.runtimeAnimatorController();

@@ -70,10 +70,20 @@ bool BBMath::CaclInsideRect(const Rect& rect, const Vector2& point) {
     return rect.x < point.x && point.x < rect.x + rect.width && rect.y + rect.height < point.y && point.y < rect.y;
 }
 
+namespace {
+// The zone the swing-blend rates span: half its width and height, its middle's height, and the
+// rates' lift of the height.
+constexpr float kRateHalfWidth = 0.26f, kRateHalfHeight = 0.33f, kRateMiddle = 0.75f, kRateLift = 0.2f;
+}  // namespace
+
 Vector2 BBMath::CalcSZoneRate(const Vector2& contactPoint) {
-    const float x = Mathf::Clamp(contactPoint.x / 0.26f, -1.0f, 1.0f);
-    const float y = Mathf::Clamp((contactPoint.y - 0.75f) / 0.33f, -1.0f, 1.0f);
-    return {x, y - 0.2f};
+    const float x = Mathf::Clamp(contactPoint.x / kRateHalfWidth, -1.0f, 1.0f);
+    const float y = Mathf::Clamp((contactPoint.y - kRateMiddle) / kRateHalfHeight, -1.0f, 1.0f);
+    return {x, y - kRateLift};
+}
+
+Vector2 BBMath::SZoneRatePoint(const Vector2& rate) {
+    return {rate.x * kRateHalfWidth, (rate.y + kRateLift) * kRateHalfHeight + kRateMiddle};
 }
 
 // ---------------------------------------------------------------- segment ray casts

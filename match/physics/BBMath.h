@@ -159,6 +159,9 @@ public:
     static Vector2 CropStrikeZone(const SIRuleDefineTBL& rules, const Vector2& point);
     static const std::array<STRIKE_ZONE_INDEX, 9>& ZONE_INDEX() { return m_ZoneIndex; }
     static Vector2 CalcSZoneRate(const Vector2& contactPoint);
+    // The contact point (x across the plate, y up) a zone rate names: CalcSZoneRate's inverse inside
+    // the zone.
+    static Vector2 SZoneRatePoint(const Vector2& rate);
 
     // ---------------------------------------------------------------- segment ray casts
     // One ray from start toward end, as long as their distance, on the layer mask. The first collider
