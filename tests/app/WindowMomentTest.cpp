@@ -2,8 +2,8 @@
 // scripts/test.sh): the match stops at the step each moment names, at or after the steps asked,
 // and the close view at that step shows the ball at the moment's player; the options' bad values
 // are command-line errors; at contact the drawn barrel meets the ball across the zone (seeds 1, 2
-// and 5), and a swing begun late passes through its frames on the way. A test that cannot open its
-// window fails and says why.
+// and 5), the ball's pixels on the bat's in the id pass, and a swing begun late passes through its
+// frames on the way. A test that cannot open its window fails and says why.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,8 +20,10 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/enum/Enum.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "match/modes/TMatchPlayQRB9AIPlay.h"
 #include "match/physics/BBBallManager.h"
+#include "match/players/ATTACH_EQUIP.h"
 #include "match/players/TBAEObject.h"
 #include "match/players/TBAEPlayer.h"
 #include "match/team/TBAEPlayInfo.h"
@@ -68,6 +70,42 @@ std::string MomentMiss(app::WindowMatch& match, Kind kind) {
     return type == E_ATTACH_TYPE::eAT_PTHROW_CATCHER_CATCH || type == E_ATTACH_TYPE::eAT_THROW || type == E_ATTACH_TYPE::eAT_NORMAL
                ? "the hold is no catch of a batted or thrown ball"
                : "";
+}
+
+// Through the close view's id pass at contact: "" when the ball's pixels touch the bat's (a bat
+// pixel next to a ball pixel, or the bat covering the ball's middle), else what the picture shows
+// round the ball.
+std::string BallOnBat(app::WindowMatch& match, GameObject* figure) {
+    std::string why;
+    if (!match.AimCloseView(app::WindowMoment::eContact, why)) return why;
+    const std::string slot(Enum<ATTACH_EQUIP>::GetName(ATTACH_EQUIP::eAE_BAT));
+    Transform* bat = figure ? figure->transform()->FindDescendant(slot) : nullptr;
+    if (!bat) return "the batter's figure wears no bat";
+    match.DrawIds();
+    auto* ball = dynamic_cast<engine::Component*>(TBAEPlayInfo::MATCH_BALLS(match.SIM().MODE()->TPLAY_INFO())->GetBallObject());
+    const Vector3 p = match.VIEW()->WorldToScreenPoint(ball->transform()->position());
+    const int cx = static_cast<int>(std::floor(p.x)), cy = kHeight - 1 - static_cast<int>(std::floor(p.y));
+    // What covers each pixel of a square round the ball: 1 the ball, 2 the bat, 0 anything else.
+    constexpr int kReach = 30, kSide = 2 * kReach + 1;
+    std::vector<int> seen(kSide * kSide, 0);
+    int balls = 0, bats = 0;
+    for (int dy = -kReach; dy <= kReach; ++dy)
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+            GameObject* hit = match.DRAWER().ObjectAt(cx + dx, cy + dy);
+            const int what = !hit ? 0 : hit->transform()->IsChildOf(ball->transform()) ? 1 : hit->transform()->IsChildOf(bat) ? 2 : 0;
+            seen[(dy + kReach) * kSide + dx + kReach] = what;
+            balls += what == 1;
+            bats += what == 2;
+        }
+    if (seen[kReach * kSide + kReach] == 2) return "";
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            if (seen[y * kSide + x] != 1) continue;
+            for (int ny = std::max(0, y - 1); ny <= std::min(kSide - 1, y + 1); ++ny)
+                for (int nx = std::max(0, x - 1); nx <= std::min(kSide - 1, x + 1); ++nx)
+                    if (seen[ny * kSide + nx] == 2) return "";
+        }
+    return std::to_string(balls) + " ball pixels and " + std::to_string(bats) + " bat pixels round the ball, none touching";
 }
 
 // Each moment from the start and from later steps (the second pitch's release, a later contact and
@@ -140,8 +178,9 @@ TEST_F(WindowMomentTest, TheMomentAndTheViewAreCheckedOnTheCommandLine) {
 // At the steps swings meet pitches across the zone (the first five contacts of seeds 1, 2 and 5: a
 // left-handed and a right-handed batter, pitches high, low, inside and away), the batter's figure as
 // drawn holds the barrel on the ball: the ball lies within 0.15 m of the bat's line between the
-// barrel's start and the bat's end. The figure shows the pose of the motion the batter has as the
-// step ends, not the swing's first frame; a bunt, which meets the ball without a swing, is left out.
+// barrel's start and the bat's end, and in the id pass of the close view in front of him the ball's
+// pixels touch the bat's. The figure shows the pose of the motion the batter has as the step ends,
+// not the swing's first frame; a bunt, which meets the ball without a swing, is left out.
 TEST_F(WindowMomentTest, AtContactTheBarrelMeetsTheBallAcrossTheZone) {
     bool high = false, low = false, inside = false, away = false, firstBase = false, thirdBase = false;
     for (const uint32_t seed : {1u, 2u, 5u}) {
@@ -166,6 +205,7 @@ TEST_F(WindowMomentTest, AtContactTheBarrelMeetsTheBallAcrossTheZone) {
                 EXPECT_LT((at - (grip + line * along)).magnitude(), 0.15f)
                     << motion << " at step " << match.STEPS() << " from the box at x " << box << ", the ball at (" << at.x << ", "
                     << at.y << ")";
+                EXPECT_EQ(BallOnBat(match, figure), "") << motion << " at step " << match.STEPS() << " from the box at x " << box;
                 high = high || at.y > 0.95f;
                 low = low || at.y < 0.55f;
                 inside = inside || reach < 0.75f;
