@@ -306,5 +306,45 @@ TEST_F(PlayerBonesTest, ASwingAtAContactPointMeetsItWithTheBarrel) {
     ExpectNear(PB::Find(model, PB::eHandR)->position(), At("B_R_hit", 1.0f, PB::eHandR), "a point that is not a number");
 }
 
+// The plain swing (a practice swing, a swing with no contact point to blend the zone clips by)
+// holds the bat along both hands at contact in either box: the other hand's grip lies on the
+// handle and holds the bat's line too, which is what a left-hander's mirrored pose carries the bat
+// by; so his bat is the mirror of a right-hander's.
+TEST_F(PlayerBonesTest, ThePlainSwingHoldsTheBatAlongBothHandsAtContact) {
+    const auto motions = PlayerMotionSet::Shipped();
+    struct Case {
+        const char* motion;
+        bool bLeft;
+    };
+    struct Bat {
+        Vector3 line, middle;
+    };
+    std::map<bool, Bat> bats;  // by the left-handed box
+    for (const Case& c : {Case{"B_R_practiceswing_01", false}, Case{"B_L_practiceswing_01", false}, Case{"ePMT_B_HIT", false},
+                          Case{"ePMT_B_HIT", true}, Case{"ePMT_B_SWING", true}}) {
+        const bool left = c.bLeft || std::string(c.motion).rfind("B_L_", 0) == 0;
+        const std::string what = std::string(c.motion) + (left ? " left-handed" : " right-handed");
+        float t = 0.0f;
+        ASSERT_TRUE(PB::EventTime(*motions, c.motion, "contact", t)) << what;
+        PB::Apply(model, PB::Sample(*motions, c.motion, t, c.bLeft));
+        Vector3 grip, middle;
+        PB::BatPoint(model, 0.0f, grip);
+        PB::BatPoint(model, PB::kBarrelMiddle, middle);
+        const Vector3 line = BatLine();
+        const Transform* other = PB::FindDummy(model, PB::eBatL);
+        EXPECT_LT(Vector3::Angle(other->rotation() * PB::kBatLine, line), 2.0f) << what << ": the other hand holds the bat's line";
+        const Vector3 off = other->position() - grip;
+        const float along = Vector3::Dot(off, line);
+        EXPECT_LT((off - line * along).magnitude(), 0.04f) << what << ": the other hand on the bat";
+        EXPECT_GT(along, -0.1f) << what;
+        EXPECT_LT(along, 0.35f) << what << ": on the handle";
+        bats[left] = {line, middle};
+    }
+    const Bat& right = bats[false];
+    const Bat& left = bats[true];
+    EXPECT_LT(Vector3::Angle(left.line, Vector3(-right.line.x, right.line.y, right.line.z)), 2.0f) << "the left-hander's bat";
+    EXPECT_LT(Vector3::Distance(left.middle, Vector3(-right.middle.x, right.middle.y, right.middle.z)), 0.05f) << "his barrel";
+}
+
 }  // namespace
 }  // namespace ballpark::test

@@ -150,9 +150,9 @@ constexpr BatKey kLoad{18.0f, 35.0f, 1.0f, 0.0f, 0.0f, kStance.upperArmR, kStanc
 // Contact: the chest open to the pitcher, the hands out in front of the body and the barrel across
 // the plate where a pitch at the knees over its front meets it (the arms solved on the skeleton so
 // the barrel, two thirds of the bat out, reaches that point from the right-hander's place in the
-// box, with both hands on the handle).
+// box, with both hands on the handle and each holding the bat's line, as the zone keys below).
 constexpr BatKey kContactKey{-11.5f, -73.7f, 0.0f, 1.0f, 1.0f, Turn(48.9f, 39.9f, 7.6f), Turn(-35.3f),
-                         Turn(-12.2f, -54.6f, 36.7f), Turn(19.6f, 16.2f, 34.0f), Turn(0.0f), Turn(-9.6f, -48.2f, 13.5f)};
+                         Turn(-12.2f, -54.6f, 36.7f), Turn(19.6f, 16.2f, 34.0f), Turn(0.0f), Turn(-32.9f, -33.1f, -1.8f)};
 // Contact by zone, a 3 x 3 grid of the batter's own: from the high row to the low one, each from the
 // inside column to the away one. Each key is solved on the skeleton like the contact above, so that at
 // contact the barrel passes through its zone's point (PlayerBones::kSwingZoneReach across the plate from
