@@ -11,11 +11,16 @@
 // - Home-run wall (layer 9, eMT_HOMERUN_WALL): on the fence line from the fence top to 30 m, as thick
 //   as the fence, so it covers the fence's whole top: no part of it is open to the sky, and a ball that comes
 //   down at the top of the fence meets the wall (it leaves the park) rather than bouncing on the fence.
-// - Stands (layer 8, eMT_STAND): two sloped seating decks behind the fence, from 2 m behind the fence
-//   line at 3 m up to 32 m behind it at 18 m, for headings 10 to 45 degrees on either side; centre
-//   field between -10 and +10 is open (the batter's eye).
+// - Stands (layer 8, eMT_STAND): sloped seating decks that rise away from the field, from 2 m behind
+//   the wall in front of them at 3 m (the wall's top) up to 32 m behind it at 18 m (DeckHeight):
+//   two outfield decks behind the fence for headings 10 to 45 degrees on either side, measured along
+//   the heading from the fence line (centre field between -10 and +10 is open: the batter's eye),
+//   and in foul territory one deck along each foul wall and one behind the backstop, measured square
+//   to the wall, with the deck carried round the outside of each foul pole and backstop corner, so the
+//   stands close round the park from one side of the batter's eye to the other.
 // - Foul-territory walls (layer 10, eMT_FENCE): from each foul pole to the backstop corners
 //   (+-22, -15), and the backstop along z = -15; above the backstop a net (layer 8, eMT_WIRE) up to 12 m.
+//   No deck lies inside them or the fence.
 // - Mound (layer 11, eMT_MOUND): a low box 6 x 0.25 x 6 m around the pitcher's plate, z 15 to 21.
 // The ground itself is no collider: the flight takes it as the plane y = 0.
 #include "engine/scene/GameObject.h"
@@ -45,6 +50,9 @@ public:
 
     // Builds the stadium under a new root object "TestStadium" and returns the root.
     static GameObject* Build();
+
+    // The seating decks' height `behind` metres behind the wall in front of them (kStandNear to kStandFar).
+    static float DeckHeight(float behind);
 
     // The fence line's distance from home plate at a heading of -45..45 degrees on the section
     // corners (111 + 11 cos 4h); between corners the straight sections lie slightly inside it.

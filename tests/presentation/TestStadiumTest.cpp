@@ -109,6 +109,82 @@ TEST_F(TestStadiumTest, StandsBehindTheWallAndTheBattersEye) {
               nullptr);
 }
 
+// The decks close round the park: behind each foul wall, behind the backstop and round the outside
+// of the foul poles and the backstop's corners a ray straight down meets a deck at the height of
+// its distance behind the wall; and no deck reaches over the field of play (inside the backstop,
+// the foul walls and the fence), so the catcher keeps his room behind the plate.
+TEST_F(TestStadiumTest, TheDecksCloseRoundTheParkOutsideTheFieldOfPlay) {
+    using TS = TestStadium;
+    const int standsOnly = BBMath::MakeLayer(SCENE_LAYER::eSL_3D);
+    const auto onGround = [](float heading, float distance) {
+        const float a = heading * 0.017453292f;
+        return Vector3(distance * std::sin(a), 0.0f, distance * std::cos(a));
+    };
+    const Vector3 leftPole = onGround(-45.0f, TS::FenceRadius(45.0f)), rightPole = onGround(45.0f, TS::FenceRadius(45.0f));
+    const Vector3 leftCorner(-TS::kBackstopHalfWidth, 0.0f, TS::kBackstopZ), rightCorner(TS::kBackstopHalfWidth, 0.0f, TS::kBackstopZ);
+    // The deck met straight down from high over the ground point, and its height; none: -1.
+    const auto deckAt = [&](const Vector3& at) {
+        Vector3 p, n;
+        const MeshType* m = BBMath::CalcIntersection(standsOnly, at + Vector3(0, 50, 0), at - Vector3(0, 1, 0), p, n);
+        return m && m->m_MeshType == MESH_TYPE::eMT_STAND ? p.y : -1.0f;
+    };
+    // How far the point lies outside the wall from a to b (the field on the walk's right).
+    const auto outside = [](const Vector3& a, const Vector3& b, const Vector3& p) {
+        const Vector3 along = (b - a).normalized();
+        return Vector3::Dot(p - a, Vector3(-along.z, 0.0f, along.x));
+    };
+    struct Wall {
+        Vector3 a, b;
+        const char* name;
+    };
+    for (const Wall& w : {Wall{leftCorner, leftPole, "the third-base line"}, Wall{rightCorner, leftCorner, "home plate"},
+                          Wall{rightPole, rightCorner, "the first-base line"}})
+        for (float f : {0.05f, 0.3f, 0.6f, 0.95f})
+            for (float behind : {TS::kStandNear + 0.5f, 10.0f, TS::kStandFar - 0.5f}) {
+                const Vector3 along = (w.b - w.a).normalized();
+                const Vector3 at = w.a + (w.b - w.a) * f + Vector3(-along.z, 0.0f, along.x) * behind;
+                EXPECT_NEAR(deckAt(at), TS::DeckHeight(behind), 0.05f) << w.name << " at " << f << ", " << behind << " m behind";
+            }
+    // Round the corners, out along every heading between the walls' and, at a pole, the outfield deck's.
+    struct Corner {
+        Vector3 at;
+        float from, to;  // headings
+        const char* name;
+    };
+    for (const Corner& c : {Corner{leftPole, -117.0f, -48.0f, "the left-field pole"},
+                            Corner{leftCorner, -177.0f, -122.0f, "third base's corner"},
+                            Corner{rightCorner, 122.0f, 177.0f, "first base's corner"},
+                            Corner{rightPole, 48.0f, 117.0f, "the right-field pole"}})
+        for (float h = c.from; h <= c.to; h += (c.to - c.from) / 4.0f)
+            EXPECT_NEAR(deckAt(c.at + onGround(h, 10.0f)), TS::DeckHeight(10.0f), 0.1f) << c.name << " at heading " << h;
+    // Nothing over the field of play, to the walls' faces; the backstop, straight behind the plate,
+    // is the first thing a ray back from it meets.
+    const float face = TS::kFenceThickness / 2.0f;
+    int field = 0;
+    for (float x = -75.0f; x <= 75.0f; x += 1.5f)
+        for (float z = TS::kBackstopZ + face; z <= 125.0f; z += 1.5f) {
+            const Vector3 at(x, 0.0f, z);
+            const float heading = std::atan2(x, z) / 0.017453292f;
+            if (outside(leftCorner, leftPole, at) > -face || outside(rightPole, rightCorner, at) > -face) continue;
+            if (std::fabs(heading) < 45.0f && at.magnitude() > TS::FenceRadius(heading) - 1.0f) continue;
+            ++field;
+            EXPECT_LT(deckAt(at), 0.0f) << "a deck over the field at (" << x << ", " << z << ")";
+        }
+    EXPECT_GT(field, 5000);
+    float d = 0.0f;
+    EXPECT_EQ(Along(180.0f, 2.0f, BBMath::ciMask3DFence, &d), MESH_TYPE::eMT_FENCE);
+    EXPECT_NEAR(d, -TS::kBackstopZ - face, 0.01f);
+    // The decks' own points all lie outside the walls and the fence.
+    for (const MeshCollider* deck : GameObject::Find("TestStadium")->GetComponentsInChildren<MeshCollider>(true))
+        for (const Vector3& v : deck->vertices()) {
+            const float heading = std::atan2(v.x, v.z) / 0.017453292f;
+            const bool behindFence = std::fabs(heading) <= 45.0f && Vector3(v.x, 0, v.z).magnitude() > TS::FenceRadius(heading);
+            const bool behindWalls = outside(leftCorner, leftPole, v) > 1.0f || outside(rightPole, rightCorner, v) > 1.0f ||
+                                     outside(rightCorner, leftCorner, v) > 1.0f;
+            EXPECT_TRUE(behindFence || behindWalls) << deck->gameObject()->name() << " at (" << v.x << ", " << v.z << ")";
+        }
+}
+
 TEST_F(TestStadiumTest, MoundOnItsLayerAndTheGroundIsNoCollider) {
     Vector3 p;
     const MeshType* m = BBMath::CalcGroundInterSection({0, 0.1f, 0}, {0, 0.1f, 30}, 0.0f, p);

@@ -1,7 +1,8 @@
 // Sample seat tables of the two stadiums' crowds: the 31 seating blocks around the field (home plate at
-// the origin, the field toward +z, first base toward +x): behind the plate, beside the dugouts, along
-// both lines, on the outfield decks and in the upper-deck blocks; each a few rows of seats facing the
-// plate, and each block's box taken from its seats.
+// the origin, the field toward +z, first base toward +x), every seat on one of the built-in stadium's
+// seating decks: behind the plate, beside the dugouts and along both lines on the decks behind the
+// foul walls, with the upper-deck blocks at the back of those, and on the outfield decks; each a few
+// rows of seats facing the plate, and each block's box taken from its seats.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,6 +19,11 @@ constexpr int kBlocks = 31;
 constexpr int kRows = 3;
 constexpr int kSeatsPerRow = 8;
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kSeatSpacing = 0.8;  // metres between the seats along a row
+constexpr double kRowSpacing = 1.6;   // metres between the rows, back along the deck
+// The first row's distance behind the deck's front edge; an upper-deck block's further back.
+constexpr double kFirstRow = 2.0;
+constexpr double kUpperRows = 12.0;
 
 float Round1(double v) { return static_cast<float>(std::round(v * 10.0) / 10.0); }
 
@@ -26,56 +32,89 @@ struct Seat {
     float x, y, z, yaw;
 };
 
-// A block: its centre's angle from +z toward +x (degrees), its distance from the plate, its height;
-// an outfield block sits on the stadium's seating deck instead (its distance and height follow the
-// deck behind the fence at its heading).
+// The wall a block's deck rises behind: the outfield fence (a deck measured along the heading from
+// the fence line), a foul wall or the backstop (measured square to it).
+enum class Wall { kOutfield, kLeftLine, kBackstop, kRightLine };
+
+// A block: its deck, where along it its middle seat sits (the heading in degrees from +z toward +x
+// on an outfield deck, else the share of the wall's length from its end nearer home plate: the
+// backstop's from third base's side) and how much further back than the first row its rows begin.
 struct Block {
-    double angle, radius, rise;
-    bool onDeck = false;
+    Wall wall;
+    double at;
+    double back = 0.0;
 };
 
-// The built-in stadium's outfield decks: from kStandNear behind the fence line at kStandLow up to
-// kStandFar behind it at kStandHigh, for headings 10 to 45 degrees on either side.
-constexpr double kDeckSlope = (TestStadium::kStandHigh - TestStadium::kStandLow) / (TestStadium::kStandFar - TestStadium::kStandNear);
-
-std::vector<Block> Blocks(double scale) {
-    std::vector<Block> blocks = {{-5, 25, 0}, {5, 25, 0}};  // behind the plate (turned by 180 below)
-    // Beside the third-base and first-base dugouts, behind the foul walls (the wall from the foul pole
-    // to the backstop's corner passes 52 m out at 60 degrees).
-    for (double side : {-1.0, 1.0})
-        for (double a : {60.0, 70.0}) blocks.push_back({side * a, 55, 0});
-    for (double side : {-1.0, 1.0})  // along the lines
-        for (double a : {80.0, 95.0, 110.0, 125.0}) blocks.push_back({side * a, 40, 0});
-    for (int i = 0; i < 7; ++i) blocks.push_back({-43.0 + i * 5.0, 0, 0, true});  // left outfield deck
-    for (int i = 0; i < 6; ++i) blocks.push_back({13.0 + i * 6.0, 0, 0, true});   // right outfield deck
-    // The upper-deck blocks, on the ground behind the foul walls: the built-in stadium has no upper deck.
-    for (double side : {-1.0, 1.0})
-        for (double a : {100.0, 130.0}) blocks.push_back({side * a, 55, 0});
-    blocks[0].angle += 180.0;
-    blocks[1].angle += 180.0;
-    for (Block& b : blocks) b.radius *= scale;  // the decks keep the stadium's own distances
+std::vector<Block> Blocks() {
+    std::vector<Block> blocks = {{Wall::kBackstop, 0.6}, {Wall::kBackstop, 0.4}};  // behind the plate, first base's side first
+    // Beside the third-base and first-base dugouts, abreast of the bases.
+    for (Wall wall : {Wall::kLeftLine, Wall::kRightLine})
+        for (double at : {0.32, 0.22}) blocks.push_back({wall, at});
+    for (Wall wall : {Wall::kLeftLine, Wall::kRightLine})  // along the lines
+        for (double at : {0.44, 0.56, 0.68, 0.8}) blocks.push_back({wall, at});
+    for (int i = 0; i < 7; ++i) blocks.push_back({Wall::kOutfield, -43.0 + i * 5.0});  // left outfield deck
+    for (int i = 0; i < 6; ++i) blocks.push_back({Wall::kOutfield, 13.0 + i * 6.0});   // right outfield deck
+    // The upper-deck blocks, high at the back of the decks along the lines.
+    for (Wall wall : {Wall::kLeftLine, Wall::kRightLine})
+        for (double at : {0.27, 0.6}) blocks.push_back({wall, at, kUpperRows});
     return blocks;
 }
 
-void WriteStadium(SampleTable& t, double scale, double rise) {
-    const std::vector<Block> blocks = Blocks(scale);
+struct Point {
+    double x, z;
+};
+Point OnGround(double heading, double distance) {
+    const double a = heading * kPi / 180.0;
+    return {std::sin(a) * distance, std::cos(a) * distance};
+}
+
+// The seat `behind` metres behind the deck's front edge and `aside` metres along the row from the
+// block's middle, on the ground (its height is the deck's there).
+Point SeatPoint(const Block& block, double behind, double aside) {
+    using TS = TestStadium;
+    if (block.wall == Wall::kOutfield) {
+        // Along the row at the block's distance, then out at the seat's own heading to where the deck
+        // is that far behind the fence: the deck runs straight between the fence's section corners.
+        const double d = TS::kStandNear + behind;
+        const double heading = block.at + aside / (TS::FenceRadius(static_cast<float>(block.at)) + d) * 180.0 / kPi;
+        const double h = -45.0 + TS::kSectionDegrees * std::floor((heading + 45.0) / TS::kSectionDegrees);
+        const double e = h + TS::kSectionDegrees;
+        const Point a = OnGround(h, TS::FenceRadius(static_cast<float>(h)) + d);
+        const Point b = OnGround(e, TS::FenceRadius(static_cast<float>(e)) + d);
+        const Point u = OnGround(heading, 1.0);
+        const double r = (a.x * (b.z - a.z) - a.z * (b.x - a.x)) / (u.x * (b.z - a.z) - u.z * (b.x - a.x));
+        return {u.x * r, u.z * r};
+    }
+    // The wall's ends, the one nearer home plate (the backstop's on third base's side) first.
+    const Point pole = OnGround(block.wall == Wall::kLeftLine ? -45.0 : 45.0, TS::FenceRadius(45.0f));
+    const double side = block.wall == Wall::kRightLine ? 1.0 : -1.0;
+    const Point corner{side * TS::kBackstopHalfWidth, TS::kBackstopZ};
+    const Point a = block.wall == Wall::kBackstop ? Point{-TS::kBackstopHalfWidth, TS::kBackstopZ} : corner;
+    const Point b = block.wall == Wall::kBackstop ? Point{TS::kBackstopHalfWidth, TS::kBackstopZ} : pole;
+    const double length = std::hypot(b.x - a.x, b.z - a.z);
+    const Point along{(b.x - a.x) / length, (b.z - a.z) / length};
+    // Away from the field: square to the wall, on the side away from home plate.
+    Point out{along.z, -along.x};
+    if (out.x * (a.x + b.x) + out.z * (a.z + b.z) < 0.0) out = {-out.x, -out.z};
+    const double d = TS::kStandNear + behind;
+    return {a.x + along.x * (length * block.at + aside) + out.x * d, a.z + along.z * (length * block.at + aside) + out.z * d};
+}
+
+void WriteStadium(SampleTable& t, double scale) {
+    const std::vector<Block> blocks = Blocks();
     std::vector<Seat> seats;
     for (int b = 0; b < kBlocks; ++b) {
         for (int row = 0; row < kRows; ++row) {
             for (int i = 0; i < kSeatsPerRow; ++i) {
                 const Block& block = blocks[static_cast<size_t>(b)];
-                // On a deck each row stands 1.6 m further back, the seat's middle 1 m over the deck;
-                // the second stadium's rows start further up.
-                const double behind = TestStadium::kStandNear + 2.0 + (scale - 1.0) * 20.0 + row * 1.6;
-                const double fence = TestStadium::FenceRadius(static_cast<float>(block.angle));
-                const double r = block.onDeck ? fence + behind : block.radius + row * 1.2;
-                // Seats about 0.8 m apart along the row.
-                const double a = (block.angle * kPi / 180.0) + (i - kSeatsPerRow / 2) * 0.8 / r;
-                const float x = Round1(std::sin(a) * r);
-                const float z = Round1(std::cos(a) * r);
+                // Each row stands kRowSpacing further back, the seat's middle 1 m over the deck (the
+                // middle of its 2 m box); the second stadium's rows start further up.
+                const double behind = kFirstRow + block.back + (scale - 1.0) * 20.0 + row * kRowSpacing;
+                const Point p = SeatPoint(block, behind, (i - kSeatsPerRow / 2) * kSeatSpacing);
+                const float x = Round1(p.x);
+                const float z = Round1(p.z);
                 const double yaw = std::atan2(-x, -z) * 180.0 / kPi;
-                const double y = block.onDeck ? TestStadium::kStandLow + (behind - TestStadium::kStandNear) * kDeckSlope + 1.0
-                                              : rise + block.rise + row * 0.8;
+                const double y = TestStadium::DeckHeight(static_cast<float>(TestStadium::kStandNear + behind)) + 1.0;
                 seats.push_back({b, x, Round1(y), z, Round1(yaw < 0 ? yaw + 360.0 : yaw)});
             }
         }
@@ -101,8 +140,8 @@ void WriteStadium(SampleTable& t, double scale, double rise) {
 }  // namespace
 
 BALLPARK_SAMPLE_TABLES(CrowdTables) {
-    WriteStadium(out.Table("TBL/SICrowdGroupTBL_10000"), 1.0, 1.0);
-    WriteStadium(out.Table("TBL/SICrowdGroupTBL_10001"), 1.1, 1.5);
+    WriteStadium(out.Table("TBL/SICrowdGroupTBL_10000"), 1.0);
+    WriteStadium(out.Table("TBL/SICrowdGroupTBL_10001"), 1.1);
 }
 
 }  // namespace ballpark::sampledata

@@ -1,12 +1,14 @@
 // The shipped crowd: the crowd template loads its figure kinds (every crowd clip baked, each frame a
 // mesh) and their palette materials, a stadium's seat table at the default crowd amount fills seats
-// in every block, and once drawing is on each visible seat is drawn as its kind's current mesh.
+// in every block, and once drawing is on each visible seat is drawn as its kind's current mesh; every
+// seat of the seat tables sits on a deck of the built-in stadium.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <memory>
 #include <string>
 
+#include "engine/physics/Physics.h"
 #include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -14,6 +16,9 @@
 #include "engine/time/Time.h"
 #include "foundation/DataReadManager.h"
 #include "foundation/TINFO.h"
+#include "match/physics/BBMath.h"
+#include "match/physics/MeshType.h"
+#include "presentation/TestStadium.h"
 #include "presentation/stadium/CrowdFixture.h"
 #include "presentation/stadium/CrowdTemplateTypes.h"
 
@@ -98,6 +103,31 @@ TEST_F(ShippedCrowdTest, AStadiumsSeatTableAtTheDefaultAmountFillsEveryBlockAndD
         ++drawn;
     }
     EXPECT_EQ(drawn, alive);
+}
+
+// Every seat of both stadiums' seat tables sits on one of the built-in stadium's seating decks: its
+// box's floor (a metre under the seat's point, where the figure's feet rest) on the deck's surface.
+TEST_F(ShippedCrowdTest, EverySeatOfBothStadiumsSitsOnADeck) {
+    TestStadium::Build();
+    const int decks = BBMath::MakeLayer(SCENE_LAYER::eSL_3D);
+    for (const char* table : {"TBL/SICrowdGroupTBL_10000", "TBL/SICrowdGroupTBL_10001"}) {
+        crowd->LoadFromTBL(table);
+        std::size_t seats = 0;
+        for (int b = 0; b < CrowdGroupManager::kBlockCount; ++b)
+            for (const AUDData* seat : crowd->m_PosTypeManager[static_cast<std::size_t>(b)].m_List) {
+                const Vector3 at = seat->audBound.center;
+                engine::RaycastHit hit;
+                const bool met = engine::Physics::Raycast(at, Vector3::down(), AUDData::kSeatHeight, decks, hit);
+                const MeshType* kind = met ? hit.gameObject()->GetComponent<MeshType>() : nullptr;
+                const std::string where = std::string(table) + " block " + std::to_string(b) + " at (" + std::to_string(at.x) + ", " +
+                                          std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
+                EXPECT_TRUE(kind && kind->m_MeshType == MESH_TYPE::eMT_STAND) << where << ": no deck under the seat";
+                EXPECT_NEAR(met ? hit.distance : 0.0f, AUDData::kSeatHeight * 0.5f, 0.15f) << where;
+                ++seats;
+            }
+        EXPECT_EQ(seats, 744u) << table;
+        crowd->DataClear();
+    }
 }
 
 }  // namespace
