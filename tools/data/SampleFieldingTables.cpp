@@ -250,10 +250,15 @@ float Length(const std::string& name) {
     // take at a batter's run (about 7 m/s); the rest is his slowing down past the base.
     if (name == "R_finish") return 4.5f;
     // An infielder's throw is quick (a transfer and a snap), the pivot of a double play and a toss
-    // quicker still; an outfielder's crow hop takes longer.
+    // quicker still; an outfielder's crow hop takes longer. It also makes the triples: a batter
+    // goes on to third when the outfielder who fielded the ball deep still holds it as the batter
+    // nears second base, which the calculated timeline asks 6.2 m short of the base. With 1.1 s the
+    // ball had left his hand in all but 4 % of the deep doubles there (0.07 triples a team-game);
+    // 1.25 s keeps it there for about one in 13 doubles and triples, the majors' share.
     const bool infield = name.rfind("DI_", 0) == 0 || name.rfind("DC_", 0) == 0;
     if (infield && (Has(name, "doubleplay_throw") || Has(name, "toss"))) return 0.6f;
     if (infield && Has(name, "throw")) return 0.7f;
+    if (name.rfind("DO_", 0) == 0 && Has(name, "throw")) return 1.25f;
     if (Has(name, "throw") || Has(name, "toss")) return 1.1f;
     if (Has(name, "sliding")) return 1.2f;
     if (Has(name, "catch") && Has(name, "ready")) return 0.6f;
