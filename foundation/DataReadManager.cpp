@@ -129,6 +129,14 @@ std::shared_ptr<TextAsset> DataReadManager::LoadTable(const std::string& name) {
     return text ? std::dynamic_pointer_cast<TextAsset>(text->Clone()) : nullptr;
 }
 
+std::shared_ptr<const DataReadManager::Bytes> DataReadManager::LoadTableBytes(const std::string& name) {
+    std::shared_ptr<Asset> asset;
+    if (m_bLoadBinTBL) asset = LoadResource(name, BundleType::TBL_BIN);
+    if (!asset) asset = LoadResource(name, BundleType::TBL);
+    const auto* text = dynamic_cast<const TextAsset*>(asset.get());
+    return text ? text->sharedBytes() : nullptr;
+}
+
 std::optional<DataReadManager::Bytes> DataReadManager::LoadTBL(const std::string& name) {
     std::shared_ptr<TextAsset> text;
     if (m_bLoadBinTBL) {

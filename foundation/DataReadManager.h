@@ -108,6 +108,9 @@ public:
     std::shared_ptr<AudioClip> LoadSound(const std::string& name);
     // A copy of a table's text asset: the binary kind first when LOAD_BIN_TBL, then the text kind.
     std::shared_ptr<TextAsset> LoadTable(const std::string& name);
+    // The bytes of the same asset, shared with it (no copy of the asset or of its bytes); none when
+    // it is missing.
+    std::shared_ptr<const Bytes> LoadTableBytes(const std::string& name);
     // The bytes of a table's text file (with the fallbacks of the binary switch).
     std::optional<Bytes> LoadTBL(const std::string& name);
     // The bytes of a built-in text asset only (works before any patch).

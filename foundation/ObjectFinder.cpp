@@ -11,7 +11,7 @@ void ObjectFinder::Initialize() {
     if (m_ObjectList)
         m_ObjectList->clear();
     else
-        m_ObjectList = std::make_unique<std::map<std::string, Ref<GameObject>>>();
+        m_ObjectList = std::make_unique<std::unordered_map<std::string, Ref<GameObject>>>();
     R27_GLOBAL::IterateChildren(
         gameObject(),
         [this](GameObject* child) {
@@ -28,7 +28,7 @@ GameObject* ObjectFinder::FindObject(const std::string& objName) const {
 }
 
 void ObjectFinder::AddValue(const std::string& key, GameObject* value) {
-    if (!m_ObjectList) m_ObjectList = std::make_unique<std::map<std::string, Ref<GameObject>>>();
+    if (!m_ObjectList) m_ObjectList = std::make_unique<std::unordered_map<std::string, Ref<GameObject>>>();
     (*m_ObjectList)[key] = Ref<GameObject>(value);
 }
 

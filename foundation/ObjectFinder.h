@@ -1,6 +1,6 @@
 #pragma once
 // A by-name index of the parts of a 3D model, attached to the model's root object.
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -29,7 +29,8 @@ public:
     bool HasIndex() const { return m_ObjectList != nullptr; }
 
 private:
-    std::unique_ptr<std::map<std::string, Ref<GameObject>>> m_ObjectList;
+    // Looked up by name only, never walked: a hash map.
+    std::unique_ptr<std::unordered_map<std::string, Ref<GameObject>>> m_ObjectList;
 };
 
 }  // namespace ballpark

@@ -11,8 +11,10 @@ void SIAnimationNameTBL::AddRow(SIAnimationNameData row, const At& at) {
     if (m_AnimID_TBL.ContainsKey(row.AnimID)) at.Fail("duplicate motion id " + std::to_string(row.AnimID));
     if (m_NameID_TBL.ContainsKey(row.NameID)) at.Fail("duplicate state hash " + std::to_string(row.NameID));
     auto shared = std::make_shared<SIAnimationNameData>(std::move(row));
-    m_AnimID_TBL.Add(shared->AnimID, shared);
-    m_NameID_TBL.Add(shared->NameID, shared);
+    const std::int32_t animID = shared->AnimID;
+    const std::int32_t nameID = shared->NameID;
+    m_AnimID_TBL.TryAdd(animID, shared);  // both keys are known to be free
+    m_NameID_TBL.TryAdd(nameID, std::move(shared));
 }
 
 bool SIAnimationNameTBL::Initialize(const std::string& tblName) {
@@ -29,7 +31,12 @@ void SIAnimationNameTBL::SaveDataBin(const std::string& tblName) {
 }
 
 void SIAnimationNameTBL::LoadDataBin(const std::string& tblName) {
-    TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) { AddRow(TBLRows::ReadBinary<SIAnimationNameData>(in), in); });
+    TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) {
+        SIAnimationNameData row = TBLRows::ReadBinary<SIAnimationNameData>(in);
+        TBLRows::ReserveAtFirstRow(m_AnimID_TBL, in);
+        TBLRows::ReserveAtFirstRow(m_NameID_TBL, in);
+        AddRow(std::move(row), in);
+    });
 }
 
 bool SIAnimationNameTBL::FindFromAnimIDTBL(std::int32_t animID, const SIAnimationNameData*& data) const {

@@ -1,12 +1,20 @@
 #include "tables/SIPlayerPartsItemTBL.h"
 
+#include <charconv>
+
 #include "engine/text/Format.h"
 #include "tables/TBLRows.h"
 
 namespace ballpark {
 
 std::string SI_PARTS_ITEM_INFO::MakeFolder(const std::string& folder, std::uint32_t meshIndex) {
-    return folder + "/" + std::to_string(meshIndex);
+    // Built in one string of its final size: every row of the table makes one.
+    char digits[10];
+    const std::size_t count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, meshIndex).ptr - digits);
+    std::string path;
+    path.reserve(folder.size() + 1 + count);
+    path.append(folder).append(1, '/').append(digits, count);
+    return path;
 }
 
 std::string SI_PARTS_ITEM_INFO::FolderOf(const std::string& path) {

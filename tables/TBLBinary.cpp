@@ -23,12 +23,6 @@ void TBLBinaryIn::SkipHeader() {
     m_rowStart = m_at;
 }
 
-void TBLBinaryIn::BeginRow() {
-    m_rowStart = Position();
-    ++m_rowCount;
-    TBLLoadStats::CountRow();
-}
-
 void TBLBinaryIn::Fail(const std::string& what) const {
     const std::string row = m_rowCount > 0 ? "row " + std::to_string(m_rowCount) + ": " : "";
     throw TBLLoadError::AtOffset(m_table, m_rowStart, row + what);

@@ -24,6 +24,7 @@
 #include "engine/io/Binary.h"
 #include "foundation/Engine.h"
 #include "tables/TBLLoadError.h"
+#include "tables/TBLLoadStats.h"
 
 namespace ballpark {
 
@@ -51,9 +52,14 @@ public:
     // Skips the 7-byte header without looking at it; shorter data is an error.
     void SkipHeader();
     // Marks the start of the next row (for the offset and number in error messages).
-    void BeginRow();
-    // Number of rows begun so far.
+    void BeginRow() {
+        m_rowStart = m_at;
+        ++m_rowCount;
+        TBLLoadStats::CountRow();
+    }
+    // Number of rows begun so far, and where the current one begins.
     std::size_t RowCount() const { return m_rowCount; }
+    std::size_t RowStart() const { return m_rowStart; }
 
     // One value: bool, integers, float, std::string (UTF-16LE), enumerations by their underlying type.
     template <class T>

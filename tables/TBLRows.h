@@ -89,13 +89,26 @@ public:
     }
 
     // ---- adding with the duplicate check ----
-    template <class K, class V>
-    static void Add(OrderedMap<K, V>& map, const K& key, V value, const TBLTextRow& row) {
-        if (!map.TryAdd(key, std::move(value))) row.Fail("duplicate id " + TBLKeyText(key));
+    // The value is moved in when it is handed over as one (copied when it is not), with no copy
+    // between.
+    template <class K, class V, class U>
+    static void Add(OrderedMap<K, V>& map, const K& key, U&& value, const TBLTextRow& row) {
+        if (!map.TryAdd(key, std::forward<U>(value))) row.Fail("duplicate id " + TBLKeyText(key));
     }
+    // At the first row, the map makes room for the rows the data holds (see ReserveAtFirstRow).
+    template <class K, class V, class U>
+    static void Add(OrderedMap<K, V>& map, const K& key, U&& value, const TBLBinaryIn& in) {
+        ReserveAtFirstRow(map, in);
+        if (!map.TryAdd(key, std::forward<U>(value))) in.Fail("duplicate id " + TBLKeyText(key));
+    }
+    // Once the first row is read, room in the map for the rows the data holds, estimated from that
+    // row's size (the binary form has no count), so that it does not move its rows as it grows;
+    // nothing at a later row.
     template <class K, class V>
-    static void Add(OrderedMap<K, V>& map, const K& key, V value, const TBLBinaryIn& in) {
-        if (!map.TryAdd(key, std::move(value))) in.Fail("duplicate id " + TBLKeyText(key));
+    static void ReserveAtFirstRow(OrderedMap<K, V>& map, const TBLBinaryIn& in) {
+        if (in.RowCount() != 1) return;
+        if (const std::size_t size = in.Position() - in.RowStart(); size > 0)
+            map.Reserve(map.size() + 1 + (in.Length() - in.Position()) / size);
     }
 
     // ---- the common pattern, dictionary by key ----
@@ -110,16 +123,8 @@ public:
     // False when the resource is missing (the container is left as it is).
     template <class K, class Row, class KeyOf>
     static bool LoadBinary(const std::string& tblName, OrderedMap<K, Row>& map, KeyOf keyOf) {
-        bool sized = false;
         return TBLBinary::ForEachRow(tblName, [&](TBLBinaryIn& in) {
-            const std::size_t start = in.Position();
             Row row = ReadBinary<Row>(in);
-            if (!sized) {
-                // The rows have no count: the first one's size gives an estimate of it.
-                sized = true;
-                if (const std::size_t size = in.Position() - start; size > 0)
-                    map.Reserve(map.size() + 1 + (in.Length() - in.Position()) / size);
-            }
             const K key = std::invoke(keyOf, row);
             Add(map, key, std::move(row), in);
         });

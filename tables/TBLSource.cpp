@@ -22,9 +22,7 @@ public:
     SharedBytes LoadTable(const std::string& name) override {
         DataReadManager* data = TINFO::data();
         if (!data) return nullptr;
-        std::shared_ptr<TextAsset> asset = data->LoadTable(name);
-        if (!asset) return nullptr;
-        return asset->sharedBytes();
+        return data->LoadTableBytes(name);
     }
     std::optional<Bytes> LoadTBL_Config(const std::string& name) override {
         DataReadManager* data = TINFO::data();

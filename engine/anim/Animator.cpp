@@ -104,6 +104,7 @@ Animator::Animator(const Animator& other)
     : Cloneable<Animator>(other),
       m_controller(other.m_controller),
       m_fullPathHashes(other.m_fullPathHashes),
+      m_stateOfHash(other.m_stateOfHash),
       m_parameterHashes(other.m_parameterHashes),
       m_speed(other.m_speed),
       m_playing(other.m_playing) {
@@ -117,14 +118,24 @@ void Animator::runtimeAnimatorController(std::shared_ptr<const AnimatorControlle
     m_controller = std::move(controller);
     m_fullPathHashes.clear();
     m_parameterHashes.clear();
+    m_stateOfHash.reset();
     if (m_controller) {
+        auto stateOfHash = std::make_shared<std::vector<std::unordered_map<std::int32_t, int>>>();
         for (const auto& layer : m_controller->layers) {
             std::vector<std::int32_t> hashes;
-            for (const auto& state : layer.states)
+            std::unordered_map<std::int32_t, int>& index = stateOfHash->emplace_back();
+            index.reserve(layer.states.size() * 2);
+            for (const auto& state : layer.states) {
                 hashes.push_back(state.name.empty() ? 0 : StringToHash(layer.name + "." + state.name));
+                // An earlier state keeps a hash that a later one shares.
+                const int si = static_cast<int>(hashes.size()) - 1;
+                index.emplace(state.nameHash, si);
+                index.emplace(hashes.back(), si);
+            }
             m_fullPathHashes.push_back(std::move(hashes));
         }
         for (const auto& p : m_controller->parameters) m_parameterHashes.push_back(p.nameHash());
+        m_stateOfHash = std::move(stateOfHash);
     }
     ResetRuntime();
 }
@@ -227,8 +238,9 @@ void Animator::Enqueue(RequestKind kind, std::int32_t hash, std::string_view nam
     const int last = layer == -1 ? layerCount - 1 : layer;
     for (int li = first; li <= last; ++li) {
         const auto& states = m_controller->layers[static_cast<std::size_t>(li)].states;
-        for (std::size_t si = 0; si < states.size(); ++si) {
-            if (states[si].nameHash != hash && m_fullPathHashes[static_cast<std::size_t>(li)][si] != hash) continue;
+        const auto& index = (*m_stateOfHash)[static_cast<std::size_t>(li)];
+        if (const auto found = index.find(hash); found != index.end()) {
+            const auto si = static_cast<std::size_t>(found->second);
             const float length = states[si].effectiveLength();
             PendingRequest request;
             request.kind = kind;
@@ -268,7 +280,7 @@ void Animator::Advance(float deltaTime) {
             layer.enterPending = false;
             Enter(li, layer.current, out);
         }
-        ApplyPending(li, out);
+        if (layer.pending.kind != RequestKind::None) ApplyPending(li, out);  // most frames ask for nothing
         AdvanceInstance(li, layer.current, scaled, out);
         if (layer.inTransition) {
             AdvanceInstance(li, layer.next, scaled, out);

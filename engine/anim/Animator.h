@@ -75,6 +75,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
@@ -270,6 +271,9 @@ private:
 
     std::shared_ptr<const AnimatorController> m_controller;
     std::vector<std::vector<std::int32_t>> m_fullPathHashes;  // per layer, per state
+    // Per layer, the first state whose short or full path hash is the key: what Play and CrossFade
+    // look up. Made with the controller and shared by the animator's copies (it never changes).
+    std::shared_ptr<const std::vector<std::unordered_map<std::int32_t, int>>> m_stateOfHash;
     std::vector<std::int32_t> m_parameterHashes;
     std::vector<ParameterValue> m_parameters;
     std::vector<Layer> m_layers;

@@ -1,7 +1,11 @@
 #include "engine/anim/AnimatorController.h"
 
 #include <cmath>
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 
@@ -93,44 +97,59 @@ const AnimatorState* AnimatorController::FindState(int layerIndex, std::int32_t 
 }
 
 void AnimatorController::Validate() const {
+    // Every check runs in the order of the fields, and the first fault found is the one reported.
+    // The override controllers of every batter and pitcher are checked as they are applied, with
+    // hundreds of states each: the states' hashes are looked up in a sorted list, and a state's
+    // label is only made for its error.
+    std::unordered_set<std::int32_t> seen;
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         const auto& p = parameters[i];
         if (p.name.empty()) Fail(*this, "parameter " + std::to_string(i), "empty name");
         if (!Finite(p.defaultFloat)) Fail(*this, "parameter \"" + p.name + "\"", "default value not finite");
-        for (std::size_t j = 0; j < i; ++j)
-            if (parameters[j].nameHash() == p.nameHash()) Fail(*this, "parameter \"" + p.name + "\"", "defined twice");
+        if (!seen.insert(p.nameHash()).second) Fail(*this, "parameter \"" + p.name + "\"", "defined twice");
     }
+    std::vector<std::pair<std::int32_t, std::size_t>> byHash;  // the layer's state hashes, sorted, with their states
     for (std::size_t li = 0; li < layers.size(); ++li) {
         const auto& layer = layers[li];
         const int l = static_cast<int>(li);
         if (!layer.states.empty() && (layer.defaultState < 0 || layer.defaultState >= static_cast<int>(layer.states.size())))
             Fail(*this, "layer " + std::to_string(l), "default state " + std::to_string(layer.defaultState) + " out of range");
+        byHash.clear();
+        for (std::size_t si = 0; si < layer.states.size(); ++si) byHash.emplace_back(layer.states[si].nameHash, si);
+        std::sort(byHash.begin(), byHash.end());
+        // The first state whose hash an earlier state has: the second of each run of one hash.
+        std::size_t firstRepeat = layer.states.size();
+        for (std::size_t k = 1; k < byHash.size(); ++k)
+            if (byHash[k].first == byHash[k - 1].first && (k < 2 || byHash[k - 2].first != byHash[k].first))
+                firstRepeat = std::min(firstRepeat, byHash[k].second);
+        auto hasState = [&](std::int32_t hash) {
+            const auto at = std::lower_bound(byHash.begin(), byHash.end(), std::pair<std::int32_t, std::size_t>(hash, 0));
+            return at != byHash.end() && at->first == hash;
+        };
         for (std::size_t si = 0; si < layer.states.size(); ++si) {
             const auto& s = layer.states[si];
-            const std::string where = StateLabel(l, s);
+            auto fail = [&](const std::string& what) { Fail(*this, StateLabel(l, s), what); };
             if (!s.name.empty() && s.nameHash != Animator::StringToHash(s.name))
-                Fail(*this, where, "hash " + std::to_string(s.nameHash) + " is not the hash of the name");
-            for (std::size_t sj = 0; sj < si; ++sj)
-                if (layer.states[sj].nameHash == s.nameHash) Fail(*this, where, "two states with the same hash");
-            if (!Finite(s.motion.length) || s.motion.length < 0.0f) Fail(*this, where, "clip length out of range");
-            if (!Finite(s.speed)) Fail(*this, where, "speed not finite");
+                fail("hash " + std::to_string(s.nameHash) + " is not the hash of the name");
+            if (si == firstRepeat) fail("two states with the same hash");
+            if (!Finite(s.motion.length) || s.motion.length < 0.0f) fail("clip length out of range");
+            if (!Finite(s.speed)) fail("speed not finite");
             for (const auto& e : s.motion.events)
-                if (!Finite(e.time) || e.time < 0.0f || e.time > 1.0f)
-                    Fail(*this, where, "event \"" + e.functionName + "\" time outside 0..1");
+                if (!Finite(e.time) || e.time < 0.0f || e.time > 1.0f) fail("event \"" + e.functionName + "\" time outside 0..1");
             for (const auto& b : s.behaviours)
-                if (!b) Fail(*this, where, "null behaviour");
+                if (!b) fail("null behaviour");
             for (const auto& t : s.transitions) {
-                if (!FindState(l, t.destinationStateHash))
-                    Fail(*this, where, "transition to missing state " + std::to_string(t.destinationStateHash));
-                if (!t.hasExitTime && t.conditions.empty()) Fail(*this, where, "transition with neither exit time nor condition");
-                if (!Finite(t.exitTime) || t.exitTime < 0.0f) Fail(*this, where, "transition exit time out of range");
-                if (!Finite(t.duration) || t.duration < 0.0f) Fail(*this, where, "transition duration out of range");
-                if (!Finite(t.offset)) Fail(*this, where, "transition offset not finite");
+                if (!hasState(t.destinationStateHash))
+                    fail("transition to missing state " + std::to_string(t.destinationStateHash));
+                if (!t.hasExitTime && t.conditions.empty()) fail("transition with neither exit time nor condition");
+                if (!Finite(t.exitTime) || t.exitTime < 0.0f) fail("transition exit time out of range");
+                if (!Finite(t.duration) || t.duration < 0.0f) fail("transition duration out of range");
+                if (!Finite(t.offset)) fail("transition offset not finite");
                 for (const auto& c : t.conditions) {
                     const auto* p = FindParameter(*this, c.parameter);
-                    if (!p) Fail(*this, where, "condition on missing parameter \"" + c.parameter + "\"");
-                    if (!ModeFits(c.mode, p->type)) Fail(*this, where, "condition mode does not fit parameter \"" + c.parameter + "\"");
-                    if (!Finite(c.threshold)) Fail(*this, where, "condition threshold not finite");
+                    if (!p) fail("condition on missing parameter \"" + c.parameter + "\"");
+                    if (!ModeFits(c.mode, p->type)) fail("condition mode does not fit parameter \"" + c.parameter + "\"");
+                    if (!Finite(c.threshold)) fail("condition threshold not finite");
                 }
             }
         }

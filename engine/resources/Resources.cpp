@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 
+#include <functional>
 #include <mutex>
-#include <set>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/context/EngineContext.h"
 #include "engine/io/Application.h"
@@ -16,14 +18,21 @@ namespace engine {
 
 namespace {
 
+// Text keys looked up by a view as well (the tables below are only looked up, never walked).
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+using Names = std::unordered_set<std::string, TextHash, std::equal_to<>>;
+
 struct BuiltIn {
     std::mutex mutex;
     std::string root;
-    std::map<std::string, std::vector<std::shared_ptr<Asset>>> added;
-    std::map<std::string, std::shared_ptr<Asset>> loaded;  // by file path
+    std::unordered_map<std::string, std::vector<std::shared_ptr<Asset>>> added;
+    std::unordered_map<std::string, std::shared_ptr<Asset>> loaded;  // by file path
     // The entry names of each folder looked in, listed at its first look-up (none for a folder
     // that does not exist): only the names listed are opened.
-    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> folders;
+    std::unordered_map<std::string, Names, TextHash, std::equal_to<>> folders;
 
     static BuiltIn& Instance() { return EngineContext::Current().Get<BuiltIn>(); }
 };
@@ -31,11 +40,12 @@ struct BuiltIn {
 std::string RootLocked(const BuiltIn& b) { return b.root.empty() ? Application::streamingAssetsPath() : b.root; }
 
 // The entry names of the folder, listed now when it has not been yet.
-const std::set<std::string, std::less<>>& Listing(BuiltIn& b, const std::string& folder) {
+const Names& Listing(BuiltIn& b, std::string_view folder) {
     auto it = b.folders.find(folder);
     if (it != b.folders.end()) return it->second;
-    std::set<std::string, std::less<>> names;
-    if (DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str())) {
+    Names names;
+    const std::string path(folder.empty() ? std::string_view(".") : folder);
+    if (DIR* dir = ::opendir(path.c_str())) {
         while (const dirent* entry = ::readdir(dir)) {
             const std::string_view name(entry->d_name);
             if (name != "." && name != "..") names.emplace(name);
@@ -67,20 +77,27 @@ std::string Resources::root() {
 
 namespace {
 
-// The file of a (safe relative) path under the root, without an extension, and its folder.
+// The file of a (safe relative) path under the root, without an extension, and its folder: the
+// start of the file's own text (every look-up makes one, so nothing is copied twice).
 struct FileOf {
     std::string file;
     std::size_t baseSize;
-    std::string folder;
+    std::size_t folderSize;
     std::size_t stemAt;
 
-    FileOf(const BuiltIn& b, const std::string& path) : file(RootLocked(b)) {
+    FileOf(const BuiltIn& b, const std::string& path) {
         // The path is a safe relative one: plain joining is what a path join would give.
+        if (b.root.empty()) {
+            file = Application::streamingAssetsPath();
+        } else {
+            file.reserve(b.root.size() + 1 + path.size() + 8);  // room for the longer extensions
+            file = b.root;
+        }
         if (!file.empty() && file.back() != '/') file += '/';
         file += path;
         baseSize = file.size();
         const std::size_t slash = file.rfind('/');
-        folder = slash == std::string::npos ? std::string() : file.substr(0, slash);
+        folderSize = slash == std::string::npos ? 0 : slash;
         stemAt = slash == std::string::npos ? 0 : slash + 1;
     }
     // The file with that extension.
@@ -91,7 +108,7 @@ struct FileOf {
     }
     // Whether the folder's listing has the file as it is now: a name it lacks is not there to open.
     bool Listed(BuiltIn& b) const {
-        const std::set<std::string, std::less<>>& names = Listing(b, folder);
+        const Names& names = Listing(b, std::string_view(file).substr(0, folderSize));
         return names.find(std::string_view(file).substr(stemAt)) != names.end();
     }
 };

@@ -145,21 +145,13 @@ std::vector<std::uint8_t> Utf8ToUtf16LeBytes(std::string_view utf8) {
     return bytes;
 }
 
-std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
-    // Straight from the bytes into the one string that is handed out: a first, cheap pass bounds
-    // its length (one byte per unit below U+0080, two below U+0800, else three, which is exact but
-    // for surrogate pairs: six for their four), then the text is written into it and the string cut
-    // to the length written. No scratch buffer and no second copy: the table loads decode every
-    // string this way.
+namespace {
+
+// The UTF-8 of `count` UTF-16LE bytes written from `out` on (at most three bytes a unit, and three
+// for a cut last byte); the number of bytes written.
+std::size_t WriteUtf16LeAsUtf8(const std::uint8_t* bytes, std::size_t count, char* const out) {
     const std::size_t units = count / 2;
-    std::size_t bound = count % 2 != 0 ? 3 : 0;
-    for (std::size_t i = 0; i < units; ++i) {
-        const unsigned u = static_cast<unsigned>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
-        bound += 1 + (u >= 0x80) + (u >= 0x800);
-    }
-    std::string out(bound, '\0');
-    char* const start = out.data();
-    char* o = start;
+    char* o = out;
     auto put3 = [&](char32_t cp) {
         *o++ = static_cast<char>(0xE0 | (cp >> 12));
         *o++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
@@ -183,14 +175,23 @@ std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
             if (i == units) break;
         }
         const char32_t u = static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        if (u >= 0x800 && (u < 0xD800 || u > 0xDFFF)) {
+            // Runs of three-byte characters (Hangul, kana, ideographs) one after another, without
+            // looking for ASCII between them.
+            put3(u);
+            for (++i; i < units; ++i) {
+                const char32_t next = static_cast<char32_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+                if (next < 0x800 || (next >= 0xD800 && next <= 0xDFFF)) break;
+                put3(next);
+            }
+            continue;
+        }
         if (u < 0x80) {
             *o++ = static_cast<char>(u);
         } else if (u < 0x800) {
             *o++ = static_cast<char>(0xC0 | (u >> 6));
             *o++ = static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0xD800 || u > 0xDFFF) {
-            put3(u);
-        } else if (u <= 0xDBFF && i + 1 < units) {
+        } else if (u <= 0xDBFF && i + 1 < units) {  // a surrogate from here on
             const char32_t low = static_cast<char32_t>(bytes[2 * i + 2] | (bytes[2 * i + 3] << 8));
             if (low >= 0xDC00 && low <= 0xDFFF) {
                 const char32_t cp = 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00);
@@ -208,7 +209,31 @@ std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
         ++i;
     }
     if (count % 2 != 0) put3(kReplacementChar);
-    out.resize(static_cast<std::size_t>(o - start));
+    return static_cast<std::size_t>(o - out);
+}
+
+}  // namespace
+
+std::string Utf16LeBytesToUtf8(const std::uint8_t* bytes, std::size_t count) {
+    // A short text (every table string is one) is decoded once into a buffer on the stack, and the
+    // string handed out is made at its exact length from it: one pass, no zero fill, and no heap at
+    // all for a text that fits the string's own storage. A longer one bounds its length first with
+    // a cheap pass (one byte per unit below U+0080, two below U+0800, else three: exact but for
+    // surrogate pairs, six for their four), is written straight into the string and cut to the
+    // length written.
+    constexpr std::size_t kStackUnits = 512;
+    const std::size_t units = count / 2;
+    if (units <= kStackUnits) {
+        char buffer[kStackUnits * 3 + 3];
+        return std::string(buffer, WriteUtf16LeAsUtf8(bytes, count, buffer));
+    }
+    std::size_t bound = count % 2 != 0 ? 3 : 0;
+    for (std::size_t i = 0; i < units; ++i) {
+        const unsigned u = static_cast<unsigned>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+        bound += 1 + (u >= 0x80) + (u >= 0x800);
+    }
+    std::string out(bound, '\0');
+    out.resize(WriteUtf16LeAsUtf8(bytes, count, out.data()));
     return out;
 }
 

@@ -18,12 +18,13 @@ void IKCatchPoint::IKStart(const Vector3& v3StartDelta, const Vector3& v3EndDelt
     transform()->localPosition(Vector3(v3StartDelta.x, v3StartDelta.y + fTargetY, v3StartDelta.z));
 }
 
+// A point that is not moving (most of them, most frames) asks nothing of the options.
 void IKCatchPoint::Update() {
-    if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Step();
+    if (m_Timer.ACTIVE() && !GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Step();
 }
 
 void IKCatchPoint::FixedUpdate() {
-    if (GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Step();
+    if (m_Timer.ACTIVE() && GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Step();
 }
 
 void IKCatchPoint::Step() {

@@ -41,12 +41,13 @@ void SmoothRotator::RestoreTurn(const Turn& turn) {
     m_eRotType = turn.type;
 }
 
+// A rotator that is not turning (most of them, most frames) asks nothing of the options or the clock.
 void SmoothRotator::Update() {
-    if (!GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Advance(Time::smoothDeltaTime());
+    if (m_Timer.ACTIVE() && !GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Advance(Time::smoothDeltaTime());
 }
 
 void SmoothRotator::FixedUpdate() {
-    if (GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Advance(Time::fixedDeltaTime());
+    if (m_Timer.ACTIVE() && GAME_OPTION_MANAGER::USE_FIXED_UPDATE()) Advance(Time::fixedDeltaTime());
 }
 
 void SmoothRotator::Advance(float fDelta) {

@@ -46,6 +46,8 @@ std::unique_ptr<TBAStatus> UmpireStatusQueue::MakeStatus(TBA_STATUS eStatus, flo
 float UmpireStatusQueue::CLOCK() const { return MatchContext::CLOCK(m_Context); }
 
 void UmpireStatusQueue::UpdateStatusList() {
+    // Most frames queue nothing: no second queue is made for them.
+    if (m_TBAStatusList.empty()) return;
     std::deque<std::unique_ptr<TBAStatus>> queued;
     queued.swap(m_TBAStatusList);
     for (std::unique_ptr<TBAStatus>& status : queued) SetTBAStatus(std::move(status));

@@ -100,9 +100,15 @@ TEST_F(DataReadManagerTest, LoadTableHandsOutACopyOfTheTextAsset) {
     ASSERT_TRUE(bin);
     EXPECT_EQ(bin->text(), "bin");
     EXPECT_NE(bin, dm->LoadResource("TBL_BIN/SIA", BundleType::TBL_BIN));  // a copy
+    // The bytes alone are the loaded asset's own, not a copy.
+    const auto binBytes = dm->LoadTableBytes("TBL_BIN/SIA");
+    ASSERT_TRUE(binBytes);
+    EXPECT_EQ(binBytes, std::dynamic_pointer_cast<TextAsset>(dm->LoadResource("TBL_BIN/SIA", BundleType::TBL_BIN))->sharedBytes());
     dm->LOAD_BIN_TBL(false);
     EXPECT_EQ(dm->LoadTable("TBL_BIN/SIA")->text(), "txt");
+    EXPECT_EQ(Str(*dm->LoadTableBytes("TBL_BIN/SIA")), "txt");
     EXPECT_FALSE(dm->LoadTable("TBL_BIN/None"));
+    EXPECT_FALSE(dm->LoadTableBytes("TBL_BIN/None"));
 
     std::unique_ptr<BinaryReader> reader;
     EXPECT_TRUE(dm->LoadBinary("TBL_BIN/SIA", reader));
@@ -189,6 +195,7 @@ TEST_F(DataReadManagerTest, MissingOrUnsafeNamesReturnNothingAndNeverThrow) {
             EXPECT_FALSE(dm->LoadTexture(name));
             EXPECT_FALSE(dm->LoadSound(name));
             EXPECT_FALSE(dm->LoadTable(name));
+            EXPECT_FALSE(dm->LoadTableBytes(name));
             EXPECT_FALSE(dm->LoadTBL(name));
             EXPECT_FALSE(dm->LoadTBL_Config(name));
             EXPECT_FALSE(dm->LoadBinary(name, reader));

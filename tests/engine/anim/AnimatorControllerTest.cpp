@@ -69,6 +69,24 @@ TEST(AnimatorControllerTest, ValidateNamesTheFault) {
     }
 }
 
+// Of several states that repeat an earlier one's hash, the first of them in the layer is named.
+TEST(AnimatorControllerTest, ValidateNamesTheFirstStateThatRepeatsAHash) {
+    AnimatorController c = Base();
+    const std::int32_t wait = Animator::StringToHash("P_RO_wait_1");
+    const std::int32_t throwing = Animator::StringToHash("P_RO_throw_1");
+    c.AddState(AnimatorState(Animator::StringToHash("P_RO_run_1")));
+    c.AddState(AnimatorState(throwing));  // the first repeat, state 3
+    c.AddState(AnimatorState(wait));
+    try {
+        c.Validate();
+        ADD_FAILURE() << "accepted the repeated hashes";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("state " + std::to_string(throwing) + ": two states with the same hash"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(AnimatorControllerTest, AnAnimatorRefusesABrokenControllerAndKeepsItsOwn) {
     Scene::Reset();
     auto* animator = GameObject::Create("Pitcher")->AddComponent<Animator>();

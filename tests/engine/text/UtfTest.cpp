@@ -43,6 +43,28 @@ TEST(Utf, Utf16LeBytesDecodeAsciiRunsBesideOtherCharacters) {
     }
 }
 
+// Texts of every width at the lengths around where the decoder stops writing on the stack and
+// bounds the string first (512 units): widest characters, pairs, a lone surrogate at the end and
+// a cut last byte decode as the unit-by-unit conversion does.
+TEST(Utf, Utf16LeBytesDecodeLongTextsOfEveryWidth) {
+    const std::u16string fills[] = {u"a", u"\u00E9", u"\uD55C", u"\U0001F600"};
+    for (const std::u16string& fill : fills) {
+        for (std::size_t length : {510u, 511u, 512u, 513u, 514u, 2000u}) {
+            std::u16string units;
+            while (units.size() < length) units += fill;
+            units.resize(length);  // a pair cut in two leaves a lone surrogate at the end
+            std::vector<std::uint8_t> bytes;
+            for (char16_t u : units) {
+                bytes.push_back(static_cast<std::uint8_t>(u & 0xFF));
+                bytes.push_back(static_cast<std::uint8_t>(u >> 8));
+            }
+            EXPECT_EQ(Utf16LeBytesToUtf8(bytes.data(), bytes.size()), Utf16ToUtf8(units)) << "length " << length;
+            bytes.push_back('z');
+            EXPECT_EQ(Utf16LeBytesToUtf8(bytes.data(), bytes.size()), Utf16ToUtf8(units) + "\xEF\xBF\xBD") << "length " << length;
+        }
+    }
+}
+
 TEST(Utf, InvalidInputBecomesReplacementCharacters) {
     const std::string R = "\xEF\xBF\xBD";
     struct Case {
