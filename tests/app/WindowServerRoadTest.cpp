@@ -22,11 +22,16 @@
 #include "app/ClientRun.h"
 #include "app/CommandLine.h"
 #include "app/WindowServerRoad.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/TINFO.h"
+#include "match/framework/QRB_9Zavedud.h"
+#include "presentation/camera/CameraManager.h"
 #include "support/RegistryFixture.h"
 #include "support/SanitizerSlowdown.h"
 #include "tools/server/RoadServer.h"
@@ -112,6 +117,68 @@ struct Layout {
     }
 };
 
+// The team screen's cards as the window draws them, once the batting page rests fully shown: the
+// frame drawn with every card of every page (the line-up cards and each bench list's rows, spares and
+// template) and drawn again with them hidden differs only inside the areas the page shows cards in,
+// its line-up cards and its bench list's view; and the cards show there.
+struct CardAreas {
+    bool checked = false;
+    int outside = 0, inside = 0;
+    std::string firstOutside;
+
+    void Look(app::ClientSession& session) {
+        const TPUIManager* ui = TINFO::UI_MANAGER();
+        GameObject* upper = GameObject::Find("UpperCanvas");
+        if (checked || !ui || !upper || ui->CURR_UI_TYPE() != TPUI_GROUP::eTG_TEAM_INFO) return;
+        Transform* screen = upper->transform()->Find("UpperUIGroupTeamInfo");
+        Transform* pages = screen ? screen->Find("ContentsGroup/Root") : nullptr;
+        Transform* batters = pages ? pages->Find("BatterLineUp") : nullptr;
+        Transform* view = batters ? batters->Find("InvenGroup/InvenCardFiller/Viewport") : nullptr;
+        const auto* fade = screen ? screen->gameObject()->GetComponent<engine::CanvasGroup>() : nullptr;
+        if (!view || !fade || fade->alpha() < 0.999f || !batters->gameObject()->activeInHierarchy()) return;
+        const Box viewBox = OnScreen(view->gameObject());
+        if (std::abs(viewBox.x0 + viewBox.x1 - 1280.0f) > 1.0f) return;
+        CameraManager* cameras = session.host.cameraManager;
+        GameObject* go = cameras ? cameras->GAME_CAMERA() : nullptr;
+        const engine::Camera* camera = go ? go->GetComponent<engine::Camera>() : nullptr;
+        if (!camera) return;
+        checked = true;
+        std::vector<Box> areas{viewBox};
+        std::vector<GameObject*> cards;
+        for (const char* row : {"PlayerGroup0", "PlayerGroup1"})
+            for (GameObject* card : Shown(batters->Find(row))) {
+                areas.push_back(OnScreen(card));
+                cards.push_back(card);
+            }
+        for (const char* page : {"DefenseLineUP", "PitcherLineUp"})
+            for (GameObject* card : Shown(pages->Find(page)))
+                if (card->name().rfind("Player", 0) == 0) cards.push_back(card);
+        for (const char* page : {"BatterLineUp", "PitcherLineUp"}) {
+            Transform* list = pages->Find(std::string(page) + "/InvenGroup/InvenCardFiller");
+            for (GameObject* part : Shown(list))
+                if (part->name() != "Viewport") cards.push_back(part);
+            if (Transform* content = list ? list->Find("Viewport/Content") : nullptr) cards.push_back(content->gameObject());
+        }
+        engine::SceneDrawer drawer;
+        drawer.Draw(*camera, 1280, kPictureHeight);
+        const std::vector<std::uint8_t> with = drawer.ReadPixels();
+        for (GameObject* card : cards) card->SetActive(false);
+        drawer.Draw(*camera, 1280, kPictureHeight);
+        const std::vector<std::uint8_t> without = drawer.ReadPixels();
+        for (GameObject* card : cards) card->SetActive(true);
+        for (int y = 0; y < kPictureHeight; ++y)
+            for (int x = 0; x < 1280; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * 1280 + x) * 4;
+                if (std::equal(with.begin() + at, with.begin() + at + 3, without.begin() + at)) continue;
+                if (std::any_of(areas.begin(), areas.end(), [&](const Box& b) { return b.Contains(x, y); })) {
+                    ++inside;
+                } else if (outside++ == 0) {
+                    firstOutside = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+    }
+};
+
 // A picture the road wrote.
 engine::ImageConversion::Image Picture(const std::string& file) {
     std::ifstream png(file, std::ios::binary);
@@ -163,18 +230,22 @@ TEST_F(WindowServerRoadTest, TheRoadRunsInTheWindowAndPicturesTheShopsBuyPopup) 
 // is written and drawn from the art, not mostly as flat untextured blocks (a failure names the
 // screen's largest flat block), and shows no text cut short; and the screens fit the landscape
 // window: the team screen's second row of line-up cards stands clear of the inventory list, whose
-// rows run inside its view, the title shows its logo (the road touches it once it is pictured), and
-// the lobby tutorial's prompt shows its letters inside its text's box.
+// rows run inside its view, and no card of any page draws outside the line-up cards and the list's
+// view of the page shown (the other pages and the list's spare rows stay hidden), the title shows
+// its logo (the road touches it once it is pictured), and the lobby tutorial's prompt shows its
+// letters inside its text's box.
 TEST_F(WindowServerRoadTest, ThePictureSetShowsItsScreensDrawnFromTheArtWithTheirRowsApartAndTheirTextsWhole) {
     const app::CommandLine cl = WindowRun(dir.str() + "/set/");
     ASSERT_FALSE(HasFailure());
     Layout seen;
+    CardAreas cards;
     std::ostringstream out;
     const int rc = app::RunClient(cl, out, [&](app::ClientSession& session) {
         const std::function<void()> before = session.afterFrame;
-        session.afterFrame = [&seen, before] {
+        session.afterFrame = [&seen, &cards, &session, before] {
             if (before) before();
             seen.Look();
+            cards.Look(session);
         };
         return app::RunServerRoadInWindow(session, 1, cl.screenshot);
     });
@@ -210,6 +281,11 @@ TEST_F(WindowServerRoadTest, ThePictureSetShowsItsScreensDrawnFromTheArtWithThei
         EXPECT_GE(row.y0, seen.inventory->y0) << row.str() << " outside " << seen.inventory->str();
         EXPECT_LE(row.y1, seen.inventory->y1) << row.str() << " outside " << seen.inventory->str();
     }
+    // No card of any page, nor a spare row of a bench list, draws outside the line-up cards and the
+    // bench list's view of the page shown.
+    ASSERT_TRUE(cards.checked) << "the team screen's batting page never rested fully shown";
+    EXPECT_EQ(cards.outside, 0) << "pixels of cards drawn outside their areas, the first at " << cards.firstOutside;
+    EXPECT_GT(cards.inside, 100 * 100) << "pixels of cards drawn in their areas";
 
     // The title is pictured as a user sees it before touching it: the logo's red ribbon across the
     // middle under the caption, not the loading window the touch brings up.

@@ -1,7 +1,8 @@
 // The shipped-art check: every picture a template, a table or the code names resolves to a shipped
-// picture that decodes, and every sprite the code names by literal is in its atlas.
+// picture that decodes, and every sprite the code names after its pack is in its atlas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -101,11 +102,15 @@ TEST_F(ShippedArt, EveryPictureNameInTheCodeResolves) {
     }
 }
 
+// Every sprite the code names after its pack, whatever the call (GetSprite, SetSprite, a screen's own
+// helper): a whole literal is in its atlas, and a name made with Format ("emblem{0}") has sprites of
+// its family there.
 TEST_F(ShippedArt, EverySpriteTheCodeNamesByLiteralIsInItsAtlas) {
     SpriteManager sprites;
     for (int pack = 0; pack < SpriteManager::kPackCount; ++pack) sprites.LoadSprite(static_cast<SPRITE_PACK>(pack));
-    const std::regex call(R"re(GetSprite\(SPRITE_PACK::(eSP_\w+),\s*"([^"]+)"\))re");
-    int checked = 0;
+    const std::regex call(R"re(SPRITE_PACK::(eSP_\w+),\s*"([^"]+)"\s*\))re");
+    const std::regex made(R"re(SPRITE_PACK::(eSP_\w+),\s*(?:engine::)?Format\("([^"]+)")re");
+    int checked = 0, families = 0;
     for (const fs::path& file : ClientSources()) {
         const std::string text = Read(file);
         for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
@@ -113,8 +118,20 @@ TEST_F(ShippedArt, EverySpriteTheCodeNamesByLiteralIsInItsAtlas) {
             EXPECT_NE(sprites.GetSprite(pack, (*it)[2].str()), nullptr) << file.filename() << " names '" << (*it)[2] << "' in " << (*it)[1];
             ++checked;
         }
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), made); it != std::sregex_iterator(); ++it) {
+            const SPRITE_PACK pack = engine::Enum<SPRITE_PACK>::Parse((*it)[1].str());
+            // "emblem{0}s" is the family ^emblem.+s$.
+            const std::regex family("^" + std::regex_replace((*it)[2].str(), std::regex(R"(\{\d+\})"), ".+") + "$");
+            auto atlas = engine::Resources::Load<engine::SpriteAtlas>(SpriteManager::GetResourceString(pack));
+            ASSERT_NE(atlas, nullptr) << (*it)[1];
+            const bool found = std::any_of(atlas->sprites().begin(), atlas->sprites().end(),
+                                           [&](const auto& sprite) { return std::regex_match(sprite->name(), family); });
+            EXPECT_TRUE(found) << file.filename() << " makes sprite names '" << (*it)[2] << "' and " << (*it)[1] << " has none";
+            ++families;
+        }
     }
-    EXPECT_GT(checked, 3);
+    EXPECT_GT(checked, 10);
+    EXPECT_GT(families, 3);
 }
 
 TEST_F(ShippedArt, EveryPictureATemplateNamesResolves) {

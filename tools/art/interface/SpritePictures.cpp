@@ -165,6 +165,16 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
             const double line = std::min(w, h) * 0.09;
             for (double y : {0.34, 0.5, 0.66}) p.Line(w * 0.28, h * y, w * 0.72, h * y, palette::kPaper, line);
         });
+        // The lobby's reward pack slots, in their own colours: a locked slot a dark plate, one
+        // unlocking or ready a navy plate ringed in gold.
+        add(R"(^pkg_slot_(normal|active)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
+            const bool active = m[1] == "active";
+            p.Plate(0, 0, w, h, active ? palette::kNavy : palette::kInk.Shade(0.25));
+            if (!active) return;
+            const double s = std::min(w, h), line = std::max(1.0, s * stroke::kOutline);
+            p.RoundedRect(line * 1.5, line * 1.5, w - line * 3, h - line * 3, s * stroke::kCorner * 0.8);
+            p.StrokeWith(palette::kGold, line);
+        });
         add(R"(^popup_bg$)", [](const Painter& p, double w, double h, const std::smatch&) { p.Plate(0, 0, w, h, palette::kNavy); });
         add(R"(^paging_(on|off)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
             p.Disc(w / 2, h / 2, std::min(w, h) * (m[1] == "on" ? 0.3 : 0.22), m[1] == "on" ? palette::kGold : palette::kGrey);
@@ -218,6 +228,25 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
             p.Plate(0, 0, w, h, grade, s * 0.25);
             p.RoundedRect(s * 0.2, s * 0.2, w - s * 0.4, h - s * 0.4, s * 0.1);
             p.Fill(palette::kPaper, 0.85);
+        });
+        // The cards' marks, light so that the template's colour tints them: an upgrade ready a
+        // badge with a rising arrow, cards enough to merge two cards fanned.
+        add(R"(^ico_upgrade$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            const double s = std::min(w, h);
+            p.Disc(w / 2, h / 2, s * 0.46, palette::kPaper);
+            p.Polygon({w / 2, h * 0.18, w * 0.78, h * 0.5, w * 0.6, h * 0.5, w * 0.6, h * 0.8, w * 0.4, h * 0.8, w * 0.4, h * 0.5,
+                       w * 0.22, h * 0.5});
+            p.Fill(palette::kInk);
+        });
+        add(R"(^ico_card_mark$)", [](const Painter& p, double w, double h, const std::smatch&) {
+            const double s = std::min(w, h), line = std::max(1.0, s * stroke::kOutline);
+            for (double dx : {-0.12, 0.1}) {
+                p.RoundedRect(w * (0.26 + dx), h * (0.14 + (dx < 0 ? 0.0 : 0.1)), w * 0.44, h * 0.62, s * 0.08);
+                p.FillShaded(palette::kPaper, h * 0.14, h * 0.86);
+                p.RoundedRect(w * (0.26 + dx), h * (0.14 + (dx < 0 ? 0.0 : 0.1)), w * 0.44, h * 0.62, s * 0.08);
+                p.StrokeWith(palette::kInk, line);
+            }
+            Star(p, w * 0.58, h * 0.55, s * 0.14, palette::kPaper.Shade(-0.3));
         });
         add(R"(^ico_arrow_up$)", [](const Painter& p, double w, double h, const std::smatch&) {
             Arrow(p, w / 2, h / 2, std::min(w, h) * 0.8, -90, palette::kGrass);
@@ -316,7 +345,9 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
         // League and grade emblems, achievements and fame marks.
         add(R"(^emblem(\d+)(s?)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
             const int level = std::stoi(m[1]);
-            Shield(p, w * 0.1, h * 0.04, w * 0.8, h * 0.92, LeagueColour(level), m[2].length() ? 0 : (level - 1) % 2 + 1);
+            // Level 0 (no league, a friend's match) is a plain grey shield.
+            const Rgb face = level == 0 ? palette::kGrey : LeagueColour(level);
+            Shield(p, w * 0.1, h * 0.04, w * 0.8, h * 0.92, face, m[2].length() || level == 0 ? 0 : (level - 1) % 2 + 1);
             if (m[2].length()) p.Label(m[1], w / 2, h * 0.46, h * 0.36, palette::kPaper, palette::kInk);
         });
         add(R"(^emblem_challenge$)", [](const Painter& p, double w, double h, const std::smatch&) {
@@ -387,6 +418,17 @@ const std::vector<std::pair<std::regex, Draw>>& Drawings() {
             p.Disc(w / 2, h / 2, std::min(w, h) * 0.44, c.Shade(0.1));
             p.Circle(w * 0.42, h * 0.38, std::min(w, h) * 0.12);
             p.Fill(palette::kPaper, 0.6);
+        });
+        // The inning's half: a light triangle up (top) or down (bottom) that the board lights in
+        // its colour.
+        add(R"(^arrow_inning_(top|bottom)$)", [](const Painter& p, double w, double h, const std::smatch& m) {
+            const double s = std::min(w, h);
+            const bool top = m[1] == "top";
+            const double tip = top ? h * 0.14 : h * 0.86, base = top ? h * 0.82 : h * 0.18;
+            p.Polygon({w / 2, tip, w * 0.9, base, w * 0.1, base});
+            p.FillShaded(palette::kPaper, std::min(tip, base), std::max(tip, base));
+            p.Polygon({w / 2, tip, w * 0.9, base, w * 0.1, base});
+            p.StrokeWith(palette::kInk, std::max(1.0, s * stroke::kOutline));
         });
         add(R"(^base_diamond$)", [](const Painter& p, double w, double h, const std::smatch&) { BaseDiamond(p, w, h, 0); });
         // The match's controls. The time menu: three bars on a disc.
