@@ -18,11 +18,9 @@ namespace engine {
 
 namespace {
 
-// Locations 3 to 6 take the placement's columns, 7 the colour.
-const char* const kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
+// After the mesh's attributes (GlMesh::kAttributes): locations 3 to 6 take the placement's columns,
+// 7 the colour.
+const char* const kVertex = R"(
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
 uniform mat4 uViewProjection;
@@ -59,7 +57,8 @@ struct FrameMeshDrawer::GpuMesh : GlMesh {
 };
 
 FrameMeshDrawer::FrameMeshDrawer() {
-    m_program = GlProgram::Link(kVertex, (std::string("#version 330 core\n") + SunLight::kGlsl + kFragment).c_str());
+    m_program = GlProgram::Link((std::string("#version 330 core\n") + GlMesh::kAttributes + kVertex).c_str(),
+                                (std::string("#version 330 core\n") + SunLight::kGlsl + kFragment).c_str());
     glGenBuffers(1, &m_instances);
     // Materials without a texture sample white: their colour alone.
     const unsigned char white[4] = {255, 255, 255, 255};

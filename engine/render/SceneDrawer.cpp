@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/gui/GUI.h"
@@ -42,87 +44,105 @@ namespace {
 // The bones one skinned draw takes (the shaders' uSkin array).
 constexpr std::size_t kMaxSkinBones = 32;
 
+// The scene's programs come in variants, each the lines its draws need and no more: the software
+// renderer runs both sides of a branch, so a choice made per draw is made by the program instead.
+// A variant's source starts with its defines (SKINNED, TEXTURED, CUTOUT, UNLIT).
+//
 // Texture coordinates run from the picture's bottom left (pictures are uploaded rows from the top).
 // A skinned mesh's vertex is moved by up to two bones (uSkin[i]: the bone's local-to-world matrix
-// times its bind pose), then uMvp is the view-projection alone; any other mesh keeps its model matrix.
-#define BALLPARK_SKIN_GLSL \
-    "layout(location = 3) in vec4 aBones;\n" \
-    "layout(location = 4) in vec4 aWeights;\n" \
-    "uniform mat4 uSkin[32];\n" \
-    "uniform int uSkinned;\n" \
-    "mat4 SkinMatrix() {\n" \
-    "    if (uSkinned == 0) return mat4(1.0);\n" \
-    "    return uSkin[int(aBones.x)] * aWeights.x + uSkin[int(aBones.y)] * aWeights.y;\n" \
-    "}\n"
-const char* const kLitVertex = "#version 330 core\n"
-    "layout(location = 0) in vec3 aPosition;\n"
-    "layout(location = 1) in vec3 aNormal;\n"
-    "layout(location = 2) in vec2 aUv;\n"
-    BALLPARK_SKIN_GLSL
-    "uniform mat4 uMvp;\n"
-    "uniform mat4 uModel;\n"
-    "uniform vec4 uUvPlacement;\n"
-    "out vec3 vNormal;\n"
-    "out vec2 vUv;\n"
-    "void main() {\n"
-    "    mat4 skin = SkinMatrix();\n"
-    "    gl_Position = uMvp * (skin * vec4(aPosition, 1.0));\n"
-    "    vNormal = mat3(transpose(inverse(uModel * skin))) * aNormal;\n"
-    "    vec2 uv = aUv * uUvPlacement.zw + uUvPlacement.xy;\n"
-    "    vUv = vec2(uv.x, 1.0 - uv.y);\n"
-    "}\n";
+// times its bind pose), then uMvp is the view-projection alone, and its normal turns with the same
+// blend (the bones scale evenly, so the blend's own 3 x 3 keeps normals square to their surface);
+// any other mesh keeps its model matrix, and uNormalMatrix, the inverse transpose of its 3 x 3,
+// turns its normals. Each vertex shader follows the mesh's attributes (GlMesh::kAttributes, and
+// kBoneAttributes when skinned).
+const char* const kSkinGlsl = R"(
+#ifdef SKINNED
+uniform mat4 uSkin[32];
+mat4 SkinMatrix() { return uSkin[int(aBones.x)] * aWeights.x + uSkin[int(aBones.y)] * aWeights.y; }
+#endif
+)";
+const char* const kLitVertex = R"(
+uniform mat4 uMvp;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvPlacement;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+#ifdef SKINNED
+    mat4 skin = SkinMatrix();
+    gl_Position = uMvp * (skin * vec4(aPosition, 1.0));
+    vNormal = mat3(skin) * aNormal;
+#else
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+    vNormal = uNormalMatrix * aNormal;
+#endif
+    vec2 uv = aUv * uUvPlacement.zw + uUvPlacement.xy;
+    vUv = vec2(uv.x, 1.0 - uv.y);
+})";
 // After the sun's declarations (SunLight::kGlsl). A textured surface takes its picture times its
-// colour; an unlit one is not shaded by the sun. An opaque surface leaves out its picture's
-// see-through texels (round a number's digits or a name's letters), so that they neither show nor
-// hide what lies behind them, whatever is drawn first.
+// colour; an unlit one is not shaded by the sun. An opaque surface over a picture with see-through
+// texels leaves them out (CUTOUT: round a number's digits or a name's letters), so that they neither
+// show nor hide what lies behind them, whatever is drawn first.
 const char* const kLitFragment = R"(
 in vec3 vNormal;
 in vec2 vUv;
 uniform vec4 uColor;
-uniform int uTextured;
-uniform int uUnlit;
-uniform int uCutout;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    vec4 texel = uTextured != 0 ? texture(uTexture, vUv) : vec4(1.0);
-    if (uCutout != 0 && texel.a < 0.5) discard;
-    float shade = uUnlit != 0 ? 1.0 : SunShade(vNormal);
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+#ifdef CUTOUT
+    if (texel.a < 0.5) discard;
+#endif
     vec4 surface = uColor * texel;
-    fragColor = vec4(surface.rgb * shade, surface.a);
+#else
+    vec4 surface = uColor;
+#endif
+#ifdef UNLIT
+    fragColor = surface;
+#else
+    fragColor = vec4(surface.rgb * SunShade(vNormal), surface.a);
+#endif
 })";
 // The sky: one triangle over the whole picture; each pixel looks up the panorama by the direction
 // it sees, the heading round the picture's width and the elevation from its bottom row (the
-// horizon, below which it stays) to its top row (straight up).
+// horizon, below which it stays) to its top row (straight up). The direction is found at the
+// triangle's corners, from the near plane to the far one: across the picture it changes linearly,
+// so each pixel takes it as it is handed on and has only to look it up.
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+out vec3 vDirection;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    vNdc = corner * 2.0 - 1.0;
-    gl_Position = vec4(vNdc, 1.0, 1.0);
+    vec2 ndc = corner * 2.0 - 1.0;
+    vec4 near = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(ndc, 1.0, 1.0);
 })";
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
-uniform mat4 uInverseViewProjection;
+in vec3 vDirection;
 uniform sampler2D uSky;
+uniform float uHalfRow;
 out vec4 fragColor;
 void main() {
-    vec4 near = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vDirection);
     float heading = atan(dir.x, dir.z) / 6.2831853 + 0.5;
     float elevation = asin(clamp(dir.y, -1.0, 1.0)) / 1.5707963;
     // Rows are kept off the picture's edges, so the wrap round the horizon never blends the top in.
-    float halfRow = 0.5 / float(textureSize(uSky, 0).y);
-    fragColor = vec4(texture(uSky, vec2(heading, clamp(1.0 - elevation, halfRow, 1.0 - halfRow))).rgb, 1.0);
+    fragColor = vec4(texture(uSky, vec2(heading, clamp(1.0 - elevation, uHalfRow, 1.0 - uHalfRow))).rgb, 1.0);
 })";
-const char* const kIdVertex = "#version 330 core\n"
-    "layout(location = 0) in vec3 aPosition;\n"
-    BALLPARK_SKIN_GLSL
-    "uniform mat4 uMvp;\n"
-    "void main() { gl_Position = uMvp * (SkinMatrix() * vec4(aPosition, 1.0)); }\n";
-#undef BALLPARK_SKIN_GLSL
-const char* const kIdFragment = R"(#version 330 core
+const char* const kIdVertex = R"(
+uniform mat4 uMvp;
+void main() {
+#ifdef SKINNED
+    gl_Position = uMvp * (SkinMatrix() * vec4(aPosition, 1.0));
+#else
+    gl_Position = uMvp * vec4(aPosition, 1.0);
+#endif
+})";
+const char* const kIdFragment = R"(
 uniform vec4 uId;
 out vec4 fragColor;
 void main() { fragColor = uId; })";
@@ -162,6 +182,16 @@ void SetMatrix(int location, const Matrix4x4& m) {
     float values[16];
     for (int i = 0; i < 16; ++i) values[i] = m[i];
     glUniformMatrix4fv(location, 1, GL_FALSE, values);
+}
+
+// The matrix that turns a surface's normals as the model matrix moves it: the inverse transpose of
+// its 3 x 3 (normals stay square to a surface that is stretched).
+void SetNormalMatrix(int location, const Matrix4x4& model) {
+    const Matrix4x4 inverse = model.inverse();
+    float values[9];
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) values[column * 3 + row] = inverse(column, row);
+    glUniformMatrix3fv(location, 1, GL_FALSE, values);
 }
 
 // Rows from the bottom (GL) into rows from the top.
@@ -206,11 +236,28 @@ std::vector<std::vector<Color>> LetterColors(const Text& text, const std::vector
 }  // namespace
 
 struct SceneDrawer::GpuMesh : GlMesh {
-    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, true), owner(mesh), version(mesh->version()) {}
+    GpuMesh(const std::shared_ptr<Mesh>& mesh) : GlMesh(*mesh, true), owner(mesh), version(mesh->version()) {
+        const std::vector<Vector3>& vertices = mesh->vertices();
+        if (vertices.empty()) return;
+        low = high = vertices.front();
+        for (const Vector3& v : vertices) {
+            low = Vector3::Min(low, v);
+            high = Vector3::Max(high, v);
+        }
+    }
     std::shared_ptr<Mesh> owner;  // keeps the address from being reused while the upload lives
     unsigned version = 0;         // the mesh's version uploaded
     bool used = false;
+    Vector3 low, high;            // the box round its vertices
 };
+
+namespace {
+
+// The field's layers and chalk lie flat and level, laid one over another: a piece counts as such
+// when the box round it in the world stands no higher than this.
+constexpr float kLevelHeight = 0.05f;
+
+}  // namespace
 
 Color SceneDrawer::SpriteColor(const std::string& name) {
     std::uint32_t hash = 2166136261u;  // FNV-1a
@@ -232,29 +279,14 @@ std::vector<std::string> SceneDrawer::DefaultFonts() { return GlyphAtlas::Defaul
 
 SceneDrawer::SceneDrawer(const std::vector<std::string>& fonts)
     : m_glyphs(std::make_unique<GlyphAtlas>(fonts)), m_textures(std::make_unique<TextureCache>()) {
-    m_litProgram = GlProgram::Link(kLitVertex, (std::string("#version 330 core\n") + SunLight::kGlsl + kLitFragment).c_str());
-    m_idProgram = GlProgram::Link(kIdVertex, kIdFragment);
     m_uiProgram = GlProgram::Link(kUiVertex, kUiFragment);
     m_skyProgram = GlProgram::Link(kSkyVertex, kSkyFragment);
     glGenVertexArrays(1, &m_skyVao);
     m_skyInverse = glGetUniformLocation(m_skyProgram, "uInverseViewProjection");
+    m_skyHalfRow = glGetUniformLocation(m_skyProgram, "uHalfRow");
     glUseProgram(m_skyProgram);
     glUniform1i(glGetUniformLocation(m_skyProgram, "uSky"), 0);
-    // Each program's uniforms are found once, as it is linked; the fixed ones are set here for good.
-    m_lit.mvp = glGetUniformLocation(m_litProgram, "uMvp");
-    m_lit.model = glGetUniformLocation(m_litProgram, "uModel");
-    m_lit.color = glGetUniformLocation(m_litProgram, "uColor");
-    m_lit.skin = {glGetUniformLocation(m_litProgram, "uSkinned"), glGetUniformLocation(m_litProgram, "uSkin")};
-    m_id = {glGetUniformLocation(m_idProgram, "uMvp"), glGetUniformLocation(m_idProgram, "uId"),
-            {glGetUniformLocation(m_idProgram, "uSkinned"), glGetUniformLocation(m_idProgram, "uSkin")}};
-    m_lit.textured = glGetUniformLocation(m_litProgram, "uTextured");
-    m_lit.unlit = glGetUniformLocation(m_litProgram, "uUnlit");
-    m_lit.cutout = glGetUniformLocation(m_litProgram, "uCutout");
-    m_lit.uvPlacement = glGetUniformLocation(m_litProgram, "uUvPlacement");
     m_uiScreen = glGetUniformLocation(m_uiProgram, "uScreen");
-    glUseProgram(m_litProgram);
-    SunLight::Scene().SetUniforms(m_litProgram);
-    glUniform1i(glGetUniformLocation(m_litProgram, "uTexture"), 0);
     glUseProgram(m_uiProgram);
     glUniform1i(glGetUniformLocation(m_uiProgram, "uAtlas"), 0);
     glUniform1i(glGetUniformLocation(m_uiProgram, "uImage"), 1);
@@ -292,8 +324,8 @@ SceneDrawer::~SceneDrawer() {
     glDeleteTextures(1, &m_glyphTexture);
     glDeleteBuffers(1, &m_uiVbo);
     glDeleteVertexArrays(1, &m_uiVao);
-    glDeleteProgram(m_litProgram);
-    glDeleteProgram(m_idProgram);
+    for (const Program& program : m_lit) glDeleteProgram(program.id);
+    for (const Program& program : m_idPrograms) glDeleteProgram(program.id);
     glDeleteProgram(m_uiProgram);
     glDeleteProgram(m_skyProgram);
     glDeleteVertexArrays(1, &m_skyVao);
@@ -310,6 +342,7 @@ void SceneDrawer::CheckErrors(const char* step) const {
 }
 
 std::vector<SceneDrawer::Item> SceneDrawer::CollectScene() {
+    m_worlds.clear();
     std::vector<Item> items;
     std::vector<Transform*> stack;
     const std::vector<GameObject*> roots = Scene::GetRootGameObjects();
@@ -331,7 +364,7 @@ std::vector<SceneDrawer::Item> SceneDrawer::CollectScene() {
             mesh = filter->sharedMesh();
         }
         if (!mesh || mesh->triangles().empty()) continue;
-        Item item{go, std::move(mesh), skinning.empty() ? t->localToWorldMatrix() : Matrix4x4::identity(), Color(),
+        Item item{go, std::move(mesh), skinning.empty() ? WorldOf(*t) : Matrix4x4::identity(), Color(),
                   std::move(skinning)};
         // A skinned mesh's bones carry it into the world.
         if (std::shared_ptr<Material> material = renderer->sharedMaterial()) {
@@ -348,6 +381,13 @@ std::vector<SceneDrawer::Item> SceneDrawer::CollectScene() {
     return items;
 }
 
+const Matrix4x4& SceneDrawer::WorldOf(const Transform& t) {
+    if (auto found = m_worlds.find(&t); found != m_worlds.end()) return found->second;
+    const Matrix4x4 local = Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    const Matrix4x4 world = t.parent() ? WorldOf(*t.parent()) * local : local;
+    return m_worlds.emplace(&t, world).first->second;
+}
+
 std::vector<Matrix4x4> SceneDrawer::Skinning(const SkinnedMeshRenderer& skin, const Mesh& mesh) {
     const std::vector<Transform*> bones = skin.bones();
     const std::vector<Matrix4x4>& bindposes = mesh.bindposes();
@@ -358,21 +398,67 @@ std::vector<Matrix4x4> SceneDrawer::Skinning(const SkinnedMeshRenderer& skin, co
     std::vector<Matrix4x4> skinning;
     skinning.reserve(bones.size());
     // A bone the body lacks leaves its vertices where the renderer's object is.
-    const Matrix4x4 still = skin.transform()->localToWorldMatrix();
-    for (std::size_t i = 0; i < bones.size(); ++i)
-        skinning.push_back(bones[i] ? bones[i]->localToWorldMatrix() * bindposes[i] : still);
+    const Matrix4x4 still = WorldOf(*skin.transform());
+    for (std::size_t i = 0; i < bones.size(); ++i) skinning.push_back(bones[i] ? WorldOf(*bones[i]) * bindposes[i] : still);
     return skinning;
 }
 
-void SceneDrawer::SetSkinning(const SkinUniforms& uniforms, const std::vector<Matrix4x4>& skinning) {
-    glUniform1i(uniforms.skinned, skinning.empty() ? 0 : 1);
-    if (skinning.empty()) return;
+namespace {
+
+// A variant's source: the version line, its defines, then the parts in order.
+std::string VariantSource(const std::string& defines, std::initializer_list<const char*> parts) {
+    std::string source = "#version 330 core\n" + defines;
+    for (const char* part : parts) source += part;
+    return source;
+}
+
+}  // namespace
+
+SceneDrawer::Program& SceneDrawer::Lit(unsigned variant) {
+    Program& program = m_lit[variant];
+    if (program.id) return program;
+    std::string defines;
+    if (variant & kSkinned) defines += "#define SKINNED\n";
+    if (variant & kTextured) defines += "#define TEXTURED\n";
+    if (variant & kCutout) defines += "#define CUTOUT\n";
+    if (variant & kUnlit) defines += "#define UNLIT\n";
+    const char* const bones = variant & kSkinned ? GlMesh::kBoneAttributes : "";
+    program.id = GlProgram::Link(VariantSource(defines, {GlMesh::kAttributes, bones, kSkinGlsl, kLitVertex}).c_str(),
+                                 VariantSource(defines, {SunLight::kGlsl, kLitFragment}).c_str());
+    program.mvp = glGetUniformLocation(program.id, "uMvp");
+    program.normalMatrix = glGetUniformLocation(program.id, "uNormalMatrix");
+    program.color = glGetUniformLocation(program.id, "uColor");
+    program.uvPlacement = glGetUniformLocation(program.id, "uUvPlacement");
+    program.skinMatrices = glGetUniformLocation(program.id, "uSkin");
+    // The fixed uniforms are set for good as it is linked.
+    glUseProgram(program.id);
+    SunLight::Scene().SetUniforms(program.id);
+    glUniform1i(glGetUniformLocation(program.id, "uTexture"), 0);
+    return program;
+}
+
+SceneDrawer::Program& SceneDrawer::Ids(bool skinned) {
+    Program& program = m_idPrograms[skinned ? 1 : 0];
+    if (program.id) return program;
+    const std::string defines = skinned ? "#define SKINNED\n" : "";
+    const char* const bones = skinned ? GlMesh::kBoneAttributes : "";
+    program.id = GlProgram::Link(VariantSource(defines, {GlMesh::kAttributes, bones, kSkinGlsl, kIdVertex}).c_str(),
+                                 VariantSource(defines, {kIdFragment}).c_str());
+    program.mvp = glGetUniformLocation(program.id, "uMvp");
+    program.objectId = glGetUniformLocation(program.id, "uId");
+    program.skinMatrices = glGetUniformLocation(program.id, "uSkin");
+    return program;
+}
+
+void SceneDrawer::SetSkinning(Program& program, const std::vector<Matrix4x4>& skinning) {
+    const auto same = [](const Matrix4x4& a, const Matrix4x4& b) { return a.Equals(b); };
+    if (skinning.empty() || std::equal(skinning.begin(), skinning.end(), program.skin.begin(), program.skin.end(), same)) return;
+    program.skin = skinning;
     std::vector<float> values;
     values.reserve(skinning.size() * 16);
     for (const Matrix4x4& m : skinning)
         for (int i = 0; i < 16; ++i) values.push_back(m[i]);
-    glUniformMatrix4fv(uniforms.skin, static_cast<GLsizei>(skinning.size()), GL_FALSE,
-                       values.data());
+    glUniformMatrix4fv(program.skinMatrices, static_cast<GLsizei>(skinning.size()), GL_FALSE, values.data());
 }
 
 const SceneDrawer::GpuMesh& SceneDrawer::Upload(const std::shared_ptr<Mesh>& mesh) {
@@ -443,9 +529,11 @@ void SceneDrawer::DrawInto(const Camera& camera, RenderTexture& target) {
 
 void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int height) {
     Bind(target, width, height);
-    const Color sky = SkyColor();
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Behind a panorama every pixel is drawn, by the scene or by the sky: only the depth is cleared.
+    const TextureCache::Entry sky = m_sky ? m_textures->ForSceneTexture(m_sky) : TextureCache::Entry{};
+    const Color blue = SkyColor();
+    glClearColor(blue.r, blue.g, blue.b, 1.0f);
+    glClear(sky.id ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -460,40 +548,76 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     auto distance = [&eye](const Item& item) { return (item.model.MultiplyPoint(Vector3::zero()) - eye).sqrMagnitude(); };
     std::stable_sort(translucent, items.end(), [&](const Item& a, const Item& b) { return distance(a) > distance(b); });
     const auto firstTranslucent = translucent - items.begin();
+    // Of the opaque ones, the flat, level pieces go first, the highest first: where they overlap,
+    // the higher one is the nearer to an eye above them, so the depth test spares each the pixels
+    // that the pieces over it cover, which would else be shaded and then painted over. The rest
+    // follow in the scene's order.
+    for (auto it = items.begin(); it != translucent; ++it) {
+        if (!it->skinning.empty()) continue;
+        const GpuMesh& gpu = Upload(it->mesh);
+        float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 local((corner & 1) ? gpu.high.x : gpu.low.x, (corner & 2) ? gpu.high.y : gpu.low.y,
+                                (corner & 4) ? gpu.high.z : gpu.low.z);
+            const float y = it->model.MultiplyPoint3x4(local).y;
+            low = std::min(low, y);
+            high = std::max(high, y);
+        }
+        if (high - low <= kLevelHeight) it->levelTop = high;
+    }
+    const auto firstRaised =
+        std::stable_partition(items.begin(), translucent, [](const Item& item) { return item.levelTop.has_value(); });
+    std::stable_sort(items.begin(), firstRaised, [](const Item& a, const Item& b) { return *a.levelTop > *b.levelTop; });
     auto drawItems = [&](std::size_t from, std::size_t to) {
-        glUseProgram(m_litProgram);
         glActiveTexture(GL_TEXTURE0);
+        unsigned current = kVariants;  // no program in use yet
         for (std::size_t i = from; i < to; ++i) {
             const Item& item = items[i];
             // A surface of no opacity at all shows nothing and, drawn without depth, hides nothing.
             if (item.color.a <= 0.0f) continue;
             const bool opaqueItem = static_cast<std::ptrdiff_t>(i) < firstTranslucent;
             const GpuMesh& gpu = Upload(item.mesh);
-            SetMatrix(m_lit.mvp, viewProjection * item.model);
-            SetMatrix(m_lit.model, item.model);
-            SetSkinning(m_lit.skin, item.skinning);
-            glUniform4f(m_lit.color, item.color.r, item.color.g, item.color.b, item.color.a);
             // A mesh with texture coordinates shows its material's main texture, placed by the material.
             const TextureCache::Entry texture =
                 gpu.hasUv && item.texture ? m_textures->ForSceneTexture(item.texture) : TextureCache::Entry{};
-            glUniform1i(m_lit.textured, texture.id != 0 ? 1 : 0);
-            glUniform1i(m_lit.cutout, texture.id != 0 && opaqueItem ? 1 : 0);
-            glUniform1i(m_lit.unlit, item.unlit ? 1 : 0);
-            glUniform4f(m_lit.uvPlacement, item.uvPlacement.x, item.uvPlacement.y, item.uvPlacement.z, item.uvPlacement.w);
+            // An opaque surface cuts out a picture's see-through texels; a picture with none has nothing to cut.
+            const unsigned variant = (item.skinning.empty() ? 0u : kSkinned) | (texture.id ? kTextured : 0u) |
+                                     (texture.id && opaqueItem && !texture.opaque ? kCutout : 0u) | (item.unlit ? kUnlit : 0u);
+            Program& program = Lit(variant);
+            if (variant != current) {
+                glUseProgram(program.id);
+                current = variant;
+            }
+            SetMatrix(program.mvp, viewProjection * item.model);
+            if (item.skinning.empty()) {
+                SetNormalMatrix(program.normalMatrix, item.model);
+            } else {
+                SetSkinning(program, item.skinning);
+            }
+            glUniform4f(program.color, item.color.r, item.color.g, item.color.b, item.color.a);
+            if (texture.id) {
+                glUniform4f(program.uvPlacement, item.uvPlacement.x, item.uvPlacement.y, item.uvPlacement.z, item.uvPlacement.w);
+                glBindTexture(GL_TEXTURE_2D, texture.id);
+            }
             // An opaque surface over a picture with no see-through texel covers what lies behind it
             // whole: blending it would give the same pixels at the cost of reading each one back.
             if (opaqueItem && (texture.id == 0 || texture.opaque))
                 glDisable(GL_BLEND);
             else
                 glEnable(GL_BLEND);
-            if (texture.id != 0) glBindTexture(GL_TEXTURE_2D, texture.id);
             glBindVertexArray(gpu.vao);
             glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);
             ++m_drawCalls;
         }
         glBindVertexArray(0);
     };
-    drawItems(0, static_cast<std::size_t>(firstTranslucent));
+    drawItems(0, static_cast<std::size_t>(firstRaised - items.begin()));
+    // The ground covers most of the picture and takes most of its shading: it goes to the
+    // renderer's threads now, to be shaded while the rest is sent.
+    glFlush();
+    drawItems(static_cast<std::size_t>(firstRaised - items.begin()), static_cast<std::size_t>(firstTranslucent));
+    // So do the bodies and the rest, while the crowd, the sky and the interface are sent.
+    glFlush();
     // The frame's mesh submissions (the crowd's seats), with the scene and under the same sun.
     glEnable(GL_BLEND);
     m_frameMeshes->Draw(camera, viewProjection, *m_textures, SunLight::Scene());
@@ -501,14 +625,15 @@ void SceneDrawer::DrawScene(Target& target, const Camera& camera, int width, int
     // The sky: behind everything opaque, so it is drawn where nothing is (its triangle lies on the
     // far plane and passes only where the depth is still the cleared one); each of its pixels
     // looks the panorama up, which is costly, so the ground and stands it would hide are spared it.
-    if (const unsigned skyTexture = m_sky ? m_textures->ForSceneTexture(m_sky).id : 0) {
+    if (sky.id) {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         glDisable(GL_BLEND);
         glUseProgram(m_skyProgram);
         SetMatrix(m_skyInverse, viewProjection.inverse());
+        glUniform1f(m_skyHalfRow, 0.5f / static_cast<float>(sky.height));
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, skyTexture);
+        glBindTexture(GL_TEXTURE_2D, sky.id);
         glBindVertexArray(m_skyVao);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
@@ -533,16 +658,21 @@ void SceneDrawer::DrawIds(const Camera& camera, int width, int height) {
     glDisable(GL_CULL_FACE);
     const std::vector<Item> items = CollectScene();
     const Matrix4x4 viewProjection = ViewProjection(camera, width, height);
-    glUseProgram(m_idProgram);
     m_idObjects.clear();
+    unsigned current = 0;  // the program in use
     for (const Item& item : items) {
         if (item.object->layer() == kUnpickedLayer) continue;
         m_idObjects.emplace_back(item.object);
         const auto id = static_cast<std::uint32_t>(m_idObjects.size());
         const GpuMesh& gpu = Upload(item.mesh);
-        SetMatrix(m_id.mvp, viewProjection * item.model);
-        SetSkinning(m_id.skin, item.skinning);
-        glUniform4f(m_id.id, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
+        Program& program = Ids(!item.skinning.empty());
+        if (program.id != current) {
+            glUseProgram(program.id);
+            current = program.id;
+        }
+        SetMatrix(program.mvp, viewProjection * item.model);
+        SetSkinning(program, item.skinning);
+        glUniform4f(program.objectId, static_cast<float>(id & 0xFF) / 255.0f, static_cast<float>((id >> 8) & 0xFF) / 255.0f,
                     static_cast<float>((id >> 16) & 0xFF) / 255.0f, static_cast<float>((id >> 24) & 0xFF) / 255.0f);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, gpu.count, GL_UNSIGNED_INT, nullptr);

@@ -56,6 +56,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -169,14 +170,26 @@ private:
         std::shared_ptr<Texture> texture{};           // the material's main texture
         Vector4 uvPlacement = Vector4(0, 0, 1, 1);  // its offset (x, y) and scale (z, w)
         bool unlit = false;                         // an "Unlit/..." shader: not shaded by the sun
+        std::optional<float> levelTop{};            // a flat, level piece's height in the world
     };
     // The bone matrices a skinned mesh is drawn with; empty when it cannot be skinned.
-    static std::vector<Matrix4x4> Skinning(const SkinnedMeshRenderer& skin, const Mesh& mesh);
-    // The skinning uniforms of one program: whether the mesh is skinned, and its bone matrices.
-    struct SkinUniforms {
-        int skinned = -1, skin = -1;
+    std::vector<Matrix4x4> Skinning(const SkinnedMeshRenderer& skin, const Mesh& mesh);
+    // A transform's local-to-world matrix, kept for the scene being collected: a body's parts share
+    // its bones, and each bone's matrix builds on its parents'.
+    const Matrix4x4& WorldOf(const Transform& t);
+    // The variants of the scene's programs: the flags a draw needs (engine/render/SceneDrawer.cpp).
+    enum Variant : unsigned { kSkinned = 1, kTextured = 2, kCutout = 4, kUnlit = 8, kVariants = 16 };
+    // One variant of a program, linked the first time a draw needs it, and the uniform locations
+    // its draws set. `skin` holds the bone matrices last set, which the next draw of the same
+    // bones leaves as they are.
+    struct Program {
+        unsigned id = 0;
+        int mvp = -1, normalMatrix = -1, color = -1, uvPlacement = -1, skinMatrices = -1, objectId = -1;
+        std::vector<Matrix4x4> skin;
     };
-    static void SetSkinning(const SkinUniforms& uniforms, const std::vector<Matrix4x4>& skinning);
+    Program& Lit(unsigned variant);
+    Program& Ids(bool skinned);
+    static void SetSkinning(Program& program, const std::vector<Matrix4x4>& skinning);
 
     std::vector<Item> CollectScene();
     void DrawScene(Target& target, const Camera& camera, int width, int height);
@@ -227,18 +240,10 @@ private:
     void CheckErrors(const char* step) const;
     static Matrix4x4 ViewProjection(const Camera& camera, int width, int height);
 
-    unsigned m_litProgram = 0, m_idProgram = 0, m_uiProgram = 0, m_skyProgram = 0, m_skyVao = 0;
+    Program m_lit[kVariants], m_idPrograms[2];
+    unsigned m_uiProgram = 0, m_skyProgram = 0, m_skyVao = 0;
     std::shared_ptr<Texture> m_sky;
-    // The uniform locations each program's draws set, found as it is linked.
-    struct LitUniforms {
-        int mvp = -1, model = -1, color = -1, textured = -1, unlit = -1, cutout = -1, uvPlacement = -1;
-        SkinUniforms skin;
-    } m_lit;
-    struct IdUniforms {
-        int mvp = -1, id = -1;
-        SkinUniforms skin;
-    } m_id;
-    int m_uiScreen = -1, m_skyInverse = -1;
+    int m_uiScreen = -1, m_skyInverse = -1, m_skyHalfRow = -1;
     unsigned m_uiVao = 0, m_uiVbo = 0, m_glyphTexture = 0;
     int m_glyphVersion = -1;
     std::unique_ptr<GlyphAtlas> m_glyphs;
@@ -248,6 +253,7 @@ private:
     Vector4 m_batchClip = NoClip();
     int m_drawCalls = 0;
     std::map<const Mesh*, std::unique_ptr<GpuMesh>> m_meshes;
+    std::unordered_map<const Transform*, Matrix4x4> m_worlds;  // WorldOf's, for the scene being collected
     Target m_picture, m_ids, m_offscreen;
     int m_width = 0, m_height = 0;
     int m_drawnObjects = 0;
