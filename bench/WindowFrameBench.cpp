@@ -2,8 +2,9 @@
 // software renderer under scripts/bench.sh, which gives the run a display) at the first pitch of
 // seed 5, timed in parts: the whole frame as the window shows it (the picture, its copy to the
 // window and the present), the picture through the game camera alone, until the GL has drawn it
-// (the aim: under 16 ms), and the object-id pass. The present is the frame less the picture.
-// Start-up and the frames before the pitch are outside the timing.
+// (the aim: under 16 ms), and the object-id pass. The present is the frame less the picture. The
+// picture is timed again with the crowd option at its full amount (every seat filled; the options'
+// default fills 30 of 100). Start-up and the frames before the pitch are outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "bench/FreshRun.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneDrawer.h"
+#include "foundation/GAME_OPTION_MANAGER.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ using namespace ballpark;
 
 constexpr uint64_t kPitchStep = 88;
 
-enum class Part { Frame, Picture, Ids };
+enum class Part { Frame, Picture, FullCrowdPicture, Ids };
 
 void WindowFrame(benchmark::State& state, Part part) {
     const std::filesystem::path data = BALLPARK_BENCH_DATA_DIR;
@@ -33,6 +35,8 @@ void WindowFrame(benchmark::State& state, Part part) {
     std::ostringstream out;
     std::string error;
     app::RunClient(cl, out, [&](app::ClientSession& session) {
+        // The stadium draws its seats by the amount when the match builds it.
+        if (part == Part::FullCrowdPicture) GAME_OPTION_MANAGER::CROWD_AMOUNT(GAME_OPTION_MANAGER::kMaxCrowdAmount);
         app::WindowMatch match(session, 5, TPMATCHPLAYER_TYPE::eTPMT_QRB9_AITEAM_PLAY);
         app::WindowMatch::Options options;
         options.hidden = true;
@@ -44,11 +48,12 @@ void WindowFrame(benchmark::State& state, Part part) {
         while (match.STEPS() < kPitchStep && match.Step()) {
         }
         engine::Camera* camera = match.CAMERA();
-        if (part == Part::Picture) state.SetLabel("goal: <= 16 ms a picture");
+        if (part == Part::Picture || part == Part::FullCrowdPicture) state.SetLabel("goal: <= 16 ms a picture");
         for (auto _ : state) {
             switch (part) {
                 case Part::Frame: match.Draw(); break;
                 case Part::Picture:
+                case Part::FullCrowdPicture:
                     // The software renderer draws on its own threads: the picture is done when they are.
                     match.DRAWER().Draw(*camera, options.width, options.height);
                     glFinish();
@@ -64,9 +69,11 @@ void WindowFrame(benchmark::State& state, Part part) {
 
 void BM_WindowFrame(benchmark::State& state) { WindowFrame(state, Part::Frame); }
 void BM_WindowPicture(benchmark::State& state) { WindowFrame(state, Part::Picture); }
+void BM_WindowPictureFullCrowd(benchmark::State& state) { WindowFrame(state, Part::FullCrowdPicture); }
 void BM_WindowIdPass(benchmark::State& state) { WindowFrame(state, Part::Ids); }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_WindowPicture)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_WindowPictureFullCrowd)->Unit(benchmark::kMillisecond)->Iterations(60);
 BENCHMARK(BM_WindowIdPass)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace

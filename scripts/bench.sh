@@ -72,11 +72,12 @@ goal "$(printf 'matches side by side on %d cores (%.1f a second; one core %.1f)'
 goal "table load against a raw read of the same files" "$(counter build-bench/bench/bench_TableLoad.json load_to_raw)" 2 most " x"
 
 w=build-bench/bench/bench_WindowFrame.json
-ms() { grep -A12 "\"name\": \"BM_$1" $w | grep -o '"real_time": [0-9.e+-]*' | head -1 | sed 's/.*: //'; }
+ms() { grep -A12 "\"name\": \"BM_$1/" $w | grep -o '"real_time": [0-9.e+-]*' | head -1 | sed 's/.*: //'; }
 frame=$(ms WindowFrame)
 picture=$(ms WindowPicture)
 echo "window frame at 1280 x 720: the software renderer on its default threads, one a core ($(nproc))"
 goal "window frame at 1280 x 720, the picture" "${picture:-0}" 16 most " ms"
+goal "window frame at 1280 x 720, the picture with the crowd at its full amount" "$(ms WindowPictureFullCrowd)" 16 most " ms"
 goal "window frame at 1280 x 720, the whole frame" "${frame:-0}" 33 most " ms"
 awk -v f="${frame:-0}" -v p="${picture:-0}" -v i="$(ms WindowIdPass)" 'BEGIN {
   printf "window frame at 1280 x 720: of the whole frame the present (the copy to the window and the swap) %.2f ms; the object-id pass %.2f ms\n", f - p, i }'
