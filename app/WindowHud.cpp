@@ -80,9 +80,16 @@ void WindowHud::Build() {
     GameObject* root = GameObject::Create("WindowHud");
     root->AddComponent<engine::Canvas>()->sortingOrder(kHudOrder);
     m_Root = root;
+    // The panels under one screen-wide holder, which moves them down past the runner board.
+    GameObject* panels = GameObject::Create("Panels", root->transform());
+    auto* holder = panels->AddComponent<RectTransform>();
+    holder->anchorMin(Vector2(0.0f, 0.0f));
+    holder->anchorMax(Vector2(1.0f, 1.0f));
+    holder->sizeDelta(Vector2(0.0f, 0.0f));
+    m_Panels = panels;
     // The line score: a heading row, then away and home.
     constexpr float kName = 92.0f, kColumn = 26.0f, kRow = 22.0f;
-    GameObject* line = Strip(root->transform(), "LineScore", 8.0f, 8.0f, 8.0f + kName + 3 * kColumn + 8.0f, 3 * kRow + 8.0f);
+    GameObject* line = Strip(panels->transform(), "LineScore", 8.0f, 8.0f, 8.0f + kName + 3 * kColumn + 8.0f, 3 * kRow + 8.0f);
     for (int c = 0; c < 3; ++c)
         Cell(line->transform(), std::string(1, kColumns[c]), 8.0f + kName + c * kColumn, 4.0f, kColumn, kRow, 15,
              engine::TextAnchor::MiddleCenter, std::string(1, kColumns[c]));
@@ -95,7 +102,7 @@ void WindowHud::Build() {
                                      engine::TextAnchor::MiddleCenter);
     }
     // The batter's and the pitcher's lines of the day, under the line score.
-    GameObject* players = Strip(root->transform(), "Players", 8.0f, 3 * kRow + 24.0f, 330.0f, 2 * kRow + 8.0f);
+    GameObject* players = Strip(panels->transform(), "Players", 8.0f, 3 * kRow + 24.0f, 330.0f, 2 * kRow + 8.0f);
     m_Players = players;
     m_Batter = Cell(players->transform(), "Batter", 8.0f, 4.0f, 314.0f, kRow, 15, engine::TextAnchor::MiddleLeft);
     m_Pitcher = Cell(players->transform(), "Pitcher", 8.0f, 4.0f + kRow, 314.0f, kRow, 15, engine::TextAnchor::MiddleLeft);
@@ -111,7 +118,31 @@ void WindowHud::Step(const TBAEPlayInfo* play, const TPU_EScoreBoard* board, TPU
         }
     }
     if (board) CopyBoard(*board);
-    TimeCard(ui, seconds);
+    Transform* screen = nullptr;
+    TPU_IGPlayerInfo* info = PlayerCard(ui, screen);
+    TimeCard(info, screen, seconds);
+    KeepClearOfRunnerBoard(screen);
+}
+
+void WindowHud::KeepClearOfRunnerBoard(Transform* screen) {
+    // The board's bottom as a share of the in-game screen's height from its top, which is that share
+    // of the HUD's own canvas: the two lay out over the same window, each in its own units.
+    const auto* frame = screen ? screen->gameObject()->GetComponent<RectTransform>() : nullptr;
+    Transform* board = screen ? screen->Find("RunnerInfoBoardGroup") : nullptr;
+    const auto* rect = board && board->gameObject()->activeInHierarchy() ? board->gameObject()->GetComponent<RectTransform>() : nullptr;
+    const auto* canvas = m_Root ? m_Root->GetComponent<RectTransform>() : nullptr;
+    float top = 0.0f;
+    if (frame && rect && canvas) {
+        Vector3 f[4], b[4], c[4];
+        frame->GetWorldCorners(f);
+        rect->GetWorldCorners(b);
+        canvas->GetWorldCorners(c);
+        const float height = f[1].y - f[0].y;
+        if (height > 0.0f) top = (f[1].y - b[0].y) / height * (c[1].y - c[0].y);
+    }
+    if (top == m_fPanelsTop || !m_Panels) return;
+    m_fPanelsTop = top;
+    if (auto* holder = m_Panels->GetComponent<RectTransform>()) holder->anchoredPosition(Vector2(0.0f, -top));
 }
 
 void WindowHud::CopyBoard(const TPU_EScoreBoard& board) {
@@ -130,10 +161,8 @@ void WindowHud::CopyBoard(const TPU_EScoreBoard& board) {
     if (m_Players) m_Players->SetActive(!batter.empty() || !pitcher.empty());
 }
 
-void WindowHud::TimeCard(TPUIManager* ui, float seconds) {
-    Transform* root = nullptr;
-    TPU_IGPlayerInfo* info = PlayerCard(ui, root);
-    Transform* card = root ? root->Find("PlayerInfo") : nullptr;
+void WindowHud::TimeCard(TPU_IGPlayerInfo* info, Transform* screen, float seconds) {
+    Transform* card = screen ? screen->Find("PlayerInfo") : nullptr;
     if (!card || !card->gameObject()->activeInHierarchy()) {
         m_fCardShown = 0.0f;
         m_bCardFading = false;

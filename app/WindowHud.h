@@ -7,7 +7,9 @@
 //   - under it the batter's and the pitcher's lines of the day, as the board shows them: the batter's
 //     name, his hits and at-bats today and his average; the pitcher's name and his earned-run average;
 //   - the in-game screen's player card (the batter's or the pitcher's, shown as he comes up) fades
-//     out once it has shown for kCardSeconds of match time, so it does not hide the pitch.
+//     out once it has shown for kCardSeconds of match time, so it does not hide the pitch;
+//   - while the in-game screen's runner board shows (at the same top left, during a play), both
+//     panels stand below it, so neither covers the other's texts.
 //
 // The stadium's board is a canvas in the 3D scene that the window does not draw; the HUD copies its
 // texts each step. Both panels stand on translucent strips, so the field stays in sight under them.
@@ -24,6 +26,7 @@ class Text;
 namespace ballpark {
 class TBAEPlayInfo;
 class TPU_EScoreBoard;
+class TPU_IGPlayerInfo;
 class TPUIManager;
 }  // namespace ballpark
 
@@ -60,10 +63,13 @@ public:
 
 private:
     void CopyBoard(const TPU_EScoreBoard& board);
-    void TimeCard(TPUIManager* ui, float seconds);
+    void TimeCard(TPU_IGPlayerInfo* info, Transform* screen, float seconds);
+    void KeepClearOfRunnerBoard(Transform* screen);
 
     Ref<GameObject> m_Root;
     Ref<GameObject> m_Players;
+    Ref<GameObject> m_Panels;  // the line score and the players' lines, moved as one
+    float m_fPanelsTop = 0.0f;
     Ref<engine::Text> m_Team[2];
     Ref<engine::Text> m_Record[2][3];  // R, H, E by team
     Ref<engine::Text> m_Batter;

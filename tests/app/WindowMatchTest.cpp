@@ -30,6 +30,7 @@
 #include "engine/render/SceneDrawer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/R27_GLOBAL.h"
 #include "foundation/TINFO.h"
 #include "match/framework/TMatch.h"
@@ -440,6 +441,56 @@ TEST_F(WindowMatchTest, TheHudShowsTheLineScoreAndThePlayersLinesAfterTheFirstHi
     EXPECT_EQ(seen.pitcher.rfind(seen.wantPitcher, 0), 0u) << seen.pitcher;
     EXPECT_TRUE(cardShown);
     EXPECT_TRUE(cardGone);
+}
+
+// The runner board of a play stands at the same top left as the HUD's panels: while it shows, the
+// line score and the players' lines stand below it, and once it is gone they are back at the top.
+TEST_F(WindowMatchTest, TheHudsPanelsStandClearOfTheRunnerBoard) {
+    // Top and bottom of an interface object's rectangle, as shares of its frame's height down from
+    // the frame's top: the in-game screen and the HUD's canvas lay out over the same window, each in
+    // its own units.
+    struct Span {
+        float top = 0.0f, bottom = 0.0f;
+    };
+    auto span = [](Transform* t, Transform* frame) {
+        Vector3 c[4], f[4];
+        t->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+        frame->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners(f);
+        const float height = f[1].y - f[0].y;
+        return Span{(f[1].y - c[1].y) / height, (f[1].y - c[0].y) / height};
+    };
+    Span board, during, after;
+    bool seen = false, gone = false;
+    const std::string failure = AtThePitch(kSeed, [&](app::WindowMatch& match) {
+        const TPUIManager* ui = TINFO::UI_MANAGER();
+        const TPUIGroup* screen = ui ? ui->FindUIGroup(TPUI_GROUP::eTG_QRB9AI_INGAME) : nullptr;
+        Transform* frame = screen ? screen->ROOT() : nullptr;
+        Transform* runners = frame ? frame->Find("RunnerInfoBoardGroup") : nullptr;
+        GameObject* hud = GameObject::Find("WindowHud");
+        Transform* line = hud ? hud->transform()->Find("Panels/LineScore") : nullptr;
+        Transform* players = hud ? hud->transform()->Find("Panels/Players") : nullptr;
+        if (!runners || !line || !players) return;
+        const auto shown = [&] { return runners->gameObject()->activeInHierarchy(); };
+        if (!StepUntil(match, shown)) return;
+        match.Draw();  // the canvases lay out over the window as it draws them
+        match.Step();  // and the HUD's next step follows the board
+        if (!shown()) return;
+        match.Draw();
+        seen = true;
+        board = span(runners, frame);
+        during = {span(line, hud->transform()).top, span(players, hud->transform()).bottom};
+        if (!StepUntil(match, [&] { return !shown(); })) return;
+        match.Step();
+        match.Draw();
+        gone = true;
+        after = span(line, hud->transform());
+    });
+    ASSERT_TRUE(failure.empty()) << failure;
+    ASSERT_TRUE(seen) << "no runner board shown";
+    EXPECT_GE(during.top, board.bottom - 1e-3f) << "the HUD's panels reach into the runner board";
+    EXPECT_LT(during.bottom, 1.0f) << "the HUD's panels run off the window";
+    ASSERT_TRUE(gone) << "the runner board never went";
+    EXPECT_LT(after.bottom, board.bottom) << "the line score stays down once the board is gone";
 }
 
 // With a prompt wait the user's turn preparation shows its prompt and the seconds left, and once
